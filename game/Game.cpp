@@ -1,0 +1,1 @@
+// The game library; its subsystems live in the folders beside this file.
