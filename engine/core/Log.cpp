@@ -1,0 +1,74 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <memory>
+#include <mutex>
+
+namespace eng {
+namespace {
+
+constexpr size_t kMaxLogFileBytes = 1024 * 1024;
+constexpr size_t kKeptLogFiles = 2;
+
+struct LogState {
+    std::mutex mutex;
+    std::shared_ptr<spdlog::logger> logger;
+    std::vector<std::string>* capture = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath) {
+    std::vector<spdlog::sink_ptr> sinks;
+    sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    std::string fileError;
+    if (!filePath.empty()) {
+        try {
+            sinks.push_back(
+                std::make_shared<spdlog::sinks::rotating_file_sink_mt>(filePath, kMaxLogFileBytes, kKeptLogFiles));
+        } catch (const std::exception& e) {
+            fileError = e.what();
+        }
+    }
+    auto logger = std::make_shared<spdlog::logger>("lingtai", sinks.begin(), sinks.end());
+    logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+    logger->set_level(spdlog::level::info);
+    logger->flush_on(spdlog::level::info);
+    if (!fileError.empty()) logger->error("cannot open log file {}: {}", filePath, fileError);
+    return logger;
+}
+
+void Write(spdlog::level::level_enum level, const char* prefix, std::string_view message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.logger) s.logger = MakeLogger({});
+    s.logger->log(level, "{}", message);
+    if (s.capture) s.capture->push_back(std::string(prefix) + std::string(message));
+}
+
+}  // namespace
+
+void Log::Init(const std::string& logFilePath) {
+    auto logger = MakeLogger(logFilePath);
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.logger = std::move(logger);
+}
+
+void Log::Info(std::string_view message) { Write(spdlog::level::info, "I ", message); }
+
+void Log::Error(std::string_view message) { Write(spdlog::level::err, "E ", message); }
+
+void Log::SetCapture(std::vector<std::string>* sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.capture = sink;
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Two-level log (information, error) to standard error and, once set up, a file.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Log {
+public:
+    // Empty path: standard error only. May be called again to move the file.
+    static void Init(const std::string& logFilePath);
+    static void Info(std::string_view message);
+    static void Error(std::string_view message);
+    // Tests: every line logged from now on is also appended to *sink, prefixed
+    // "I " or "E ". nullptr stops capturing.
+    static void SetCapture(std::vector<std::string>* sink);
+};
+
+template <typename... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Info(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace eng
