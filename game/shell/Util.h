@@ -1,0 +1,131 @@
+#pragma once
+// Game-wide helpers: constants, calendar, number texts, XML lists and
+// dictionaries, random rolls and balance curves.
+#include "engine/core/Random.h"
+#include "engine/core/System.h"
+#include "game/shell/BigNum.h"
+#include "game/shell/ShellTypes.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lingtai {
+
+struct YearDay {
+    int64_t year = 0;
+    int64_t day = 0;
+};
+
+struct DayParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+struct CountdownStep {
+    int fired = 0;
+    int64_t countdown = 0;
+};
+
+class Util {
+public:
+    Util() = delete;
+
+    // ---- constants --------------------------------------------------------
+    static int GetDaysPerYear() { return 360; }
+    static int GetBaseTickRate() { return 10; }
+    static int GetRateScale() { return 36; }
+    static int GetGuaJiMinBigLvl() { return 4; }
+    // Real seconds one block of 360 ticks takes at `rate` ticks per second.
+    static float GetSecondsPerBlock(int rate) { return 360.0f / static_cast<float>(rate); }
+    static float GetBatchSeconds() { return 1.0f; }
+
+    // ---- calendar ---------------------------------------------------------
+    static YearDay SplitYearDay(int64_t days);
+    static int ToDayNumber(int year, int month, int day);
+    static DayParts SplitDayNumber(int dayNumber);
+
+    // ---- 64-bit counters --------------------------------------------------
+    // Addition that sticks at the 64-bit limits.
+    static int64_t SatAdd(int64_t a, int64_t b);
+    // Truncates toward zero; NaN gives 0, out of range gives the nearest limit.
+    static int64_t SaturateToLong(double v);
+
+    // ---- number texts -----------------------------------------------------
+    static std::string FormatNum(double value);
+    static std::string FormatNumAs(double value, NumberFormat format);
+    static std::string FormatUnitNumber(double value);
+    static std::string FormatBigNum(const BigNum& value);
+    static std::string FormatBigNumText(const BigNum& value) { return FormatBigNum(value); }
+    static std::string FormatLong(int64_t value);
+    static std::string FormatLongText(int64_t value) { return FormatLong(value); }
+    static std::string FormatDouble(double value) { return FormatNum(value); }
+    static std::string FormatDuration(int64_t seconds);
+    static std::string GetVersion();
+    static std::string GetVersionText();
+    // The big number's decimal text read as a double (±inf beyond its range).
+    static double BigNumToDouble(const BigNum& value);
+
+    // ---- platform ---------------------------------------------------------
+    static eng::SystemLanguage GetSystemLanguage();
+    static bool IsChineseSystemLanguage();
+    static void QuitApp();
+    static void ResetSystemLanguageCacheForTests();
+
+    // ---- XML lists and dictionaries -----------------------------------------
+    // Writers give the element's text, or nullopt for an empty collection.
+    // Readers replace the collection; a null node leaves it empty; a value that
+    // does not parse (or a repeated key) fails the read and leaves it empty.
+    static std::optional<std::string> WriteIntList(std::string_view tag, const std::vector<int>& values);
+    static std::optional<std::string> WriteLongList(std::string_view tag, const std::vector<int64_t>& values);
+    // Texts must not contain the separator ','.
+    static std::optional<std::string> WriteStringList(std::string_view tag, const std::vector<std::string>& values);
+    static bool ReadIntList(pugi::xml_node element, std::vector<int>& values);
+    static bool ReadLongList(pugi::xml_node element, std::vector<int64_t>& values);
+    static bool ReadStringList(pugi::xml_node element, std::vector<std::string>& values);
+
+    static std::optional<std::string> WriteIntLongDict(std::string_view tag, const std::map<int, int64_t>& dict);
+    static std::optional<std::string> WriteIntBigNumDict(std::string_view tag, const std::map<int, BigNum>& dict);
+    static bool ReadIntLongDict(pugi::xml_node element, std::map<int, int64_t>& dict);
+    static bool ReadIntBigNumDict(pugi::xml_node element, std::map<int, BigNum>& dict);
+
+    static constexpr char kListSeparator = ',';
+    static constexpr const char* kDictEntryTag = "e";
+    static constexpr const char* kDictKeyAttr = "k";
+    static constexpr const char* kDictValueAttr = "v";
+
+    // ---- random -----------------------------------------------------------
+    // [min, max).
+    static int RandomInt(eng::SeededRandom& rng, int min, int max);
+    // min + (max - min) * [0, 1).
+    static double RandomDouble(eng::SeededRandom& rng, double min, double max);
+    // Reseeds the shared generator from the local clock.
+    static void ReseedRandom();
+    static int PickWeightedIndex(const std::vector<float>& weights);
+    static std::string PickWeightedText();
+    // Spreads `total` points over `slots` entries of at least 1 and at most
+    // `cap`. Nothing for total <= 0 or slots <= 0; refused (nothing, error
+    // logged) when total > slots * cap, which cannot be spread.
+    static std::optional<std::vector<int>> SpreadPoints(int total, int slots, int cap);
+
+    // ---- curves and steps ---------------------------------------------------
+    // Straight line through two points, not clamped; 0 when x0 == x1.
+    static float Lerp(float x0, float y0, float x1, float y1, float x);
+    static double LerpDouble(double x0, double y0, double x1, double y1, double x);
+    static float ExpCurve(float a, float b, float c);
+    static float LogCurve(int n, float b, float c, float d);
+    // table[min(i, last)] + (i - last) * step beyond the last entry.
+    static float LookupExtended(int i, float step, const std::vector<float>& table);
+    // A periodic countdown (interval p > 0) advanced by `elapsed` ticks.
+    static CountdownStep TickCountdown(int64_t countdown, int64_t interval, int64_t elapsed);
+    // Truncated toward zero; NaN gives 0, ±inf the BigNum limits.
+    static BigNum ToBigNum(double value);
+};
+
+}  // namespace lingtai
