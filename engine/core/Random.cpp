@@ -97,7 +97,10 @@ SeededRandom::SeededRandom(int seed) {
     }
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
-            seedArray_[i] -= seedArray_[1 + (i + 30) % 55];
+            // Wraps like the reference's unchecked 32-bit arithmetic (entry 55
+            // starts negative for large seeds).
+            seedArray_[i] = static_cast<int32_t>(static_cast<uint32_t>(seedArray_[i]) -
+                                                 static_cast<uint32_t>(seedArray_[1 + (i + 30) % 55]));
             if (seedArray_[i] < 0) seedArray_[i] += kMBig;
         }
     }
