@@ -1,0 +1,71 @@
+#pragma once
+// Base of the owned objects that live in an id registry and are saved with the
+// slot: equipment pieces, techniques, sect memberships. Each keeps its registry
+// id, grade (big-realm tier), quality (1..4, 4 the best) and the seed from
+// which its attribute rolls are drawn again whenever they are needed.
+#include "game/shell/ListItemData.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lingtai {
+
+class OwnedData : public ListItemData {
+public:
+    OwnedData() = default;
+    explicit OwnedData(int32_t id) : id_(id) {}
+
+    // The registry id (not the list row's id).
+    int32_t GetId() const { return id_; }
+    void SetId(int64_t v) { id_ = static_cast<int32_t>(v); }
+    int32_t GetGrade() const { return grade_; }
+    void SetGrade(int32_t v) { grade_ = v; }
+    int32_t GetQuality() const { return quality_; }
+    void SetQuality(int32_t v) { quality_ = v; }
+    int32_t GetSeed() const { return seed_; }
+    void SetSeed(int32_t v) { seed_ = v; }
+
+    // The object's save element as text.
+    virtual std::string ToXml() const;
+    // Reads the fields from the element; unknown attributes and children are
+    // logged and skipped. False when a value is not a decimal integer.
+    virtual bool LoadXml(pugi::xml_node element);
+    // Tag of the object's element.
+    virtual std::string GetTag() const;
+
+    static constexpr const char* kTag = "owned";
+    static constexpr const char* kAttrId = "id";
+    static constexpr const char* kAttrGrade = "grade";
+    static constexpr const char* kAttrQuality = "quality";
+    static constexpr const char* kAttrSeed = "seed";
+
+    // Decimal integers of a save attribute: optional '-', digits, nothing else.
+    static std::optional<int32_t> ParseInt32(std::string_view text);
+    static std::optional<int64_t> ParseInt64(std::string_view text);
+
+protected:
+    // The pattern the kinds follow.
+    enum class AttrRead { handled, unknown, bad };
+
+    // Writes id, grade, quality and seed onto the element (zeros included).
+    void WriteOwnedAttrs(pugi::xml_node element) const;
+    // Reads the attribute when it is one of the four base fields.
+    AttrRead ReadOwnedAttr(const pugi::xml_attribute& attr);
+    // Prints one element (with its children) as compact text.
+    static std::string ElementText(const pugi::xml_node& element);
+    void LogUnknownAttr(const pugi::xml_node& element, const pugi::xml_attribute& attr) const;
+    void LogUnknownChild(const pugi::xml_node& element, const pugi::xml_node& child) const;
+    void LogBadValue(const pugi::xml_node& element, const pugi::xml_attribute& attr) const;
+
+private:
+    int32_t id_ = 0;
+    int32_t grade_ = 0;
+    int32_t quality_ = 0;
+    int32_t seed_ = 0;
+};
+
+}  // namespace lingtai
