@@ -1,0 +1,198 @@
+#include "game/state/SecurityUtil.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace lingtai {
+
+namespace {
+
+constexpr std::string_view kBannedWords[] = {
+#include "game/state/BannedWords.inc"
+};
+
+// Bytes that are not part of valid UTF-8 travel as U+DC80..U+DCFF (values no
+// valid sequence decodes to) and are written back as the same byte.
+constexpr char32_t kStrayByteBase = 0xDC00;
+
+std::u32string Decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        int len = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b0 < 0x80) {
+            out.push_back(b0);
+            ++i;
+            continue;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            len = 2; cp = b0 & 0x1F; min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3; cp = b0 & 0x0F; min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4; cp = b0 & 0x07; min = 0x10000;
+        }
+        bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((b & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (b & 0x3F);
+        }
+        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        if (ok) {
+            out.push_back(cp);
+            i += static_cast<size_t>(len);
+        } else {
+            out.push_back(kStrayByteBase + b0);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Encode(std::u32string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char32_t c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c >= kStrayByteBase + 0x80 && c <= kStrayByteBase + 0xFF) {
+            out.push_back(static_cast<char>(c - kStrayByteBase));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// Upper-case mapping for the scripts a name is likely to use: Latin (basic,
+// Latin-1 and full-width), Greek and Cyrillic. Everything else maps to itself.
+char32_t Fold(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c < 0x80) return c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c == 0x3C2) return 0x3A3;
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c >= 0xFF41 && c <= 0xFF5A) return c - 0x20;
+    return c;
+}
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+std::u32string RemoveAll(std::u32string s, std::u32string_view part) {
+    if (part.empty()) return s;
+    std::u32string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (true) {
+        const size_t hit = s.find(part, pos);
+        if (hit == std::u32string::npos) break;
+        out.append(s, pos, hit - pos);
+        pos = hit + part.size();
+    }
+    out.append(s, pos, std::u32string::npos);
+    return out;
+}
+
+// Finds w (already folded) in text: each character's first occurrence after
+// the previous match, never going back. Returns [first, last] or false.
+bool Search(const std::u32string& text, const std::u32string& w, int maxGap, size_t& first, size_t& last) {
+    const int64_t n = static_cast<int64_t>(text.size());
+    int64_t lastPos = -1;
+    int64_t firstPos = -1;
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (lastPos + 1 >= n) return false;
+        int64_t t = -1;
+        for (int64_t p = lastPos + 1; p < n; ++p) {
+            if (Fold(text[static_cast<size_t>(p)]) == w[i]) {
+                t = p;
+                break;
+            }
+        }
+        if (t < 0) return false;
+        if (i > 0 && t - lastPos > static_cast<int64_t>(maxGap) + 1) return false;
+        if (firstPos < 0) firstPos = t;
+        lastPos = t;
+    }
+    first = static_cast<size_t>(firstPos);
+    last = static_cast<size_t>(lastPos);
+    return true;
+}
+
+}  // namespace
+
+std::span<const std::string_view> SecurityUtil::BannedWords() { return kBannedWords; }
+
+bool SecurityUtil::FilterWords(std::string_view text, std::string& result, int maxGap, bool checkOnly, bool trim,
+                               std::string_view mask) {
+    return FilterWords(text, result, maxGap, checkOnly, trim, mask, BannedWords());
+}
+
+bool SecurityUtil::FilterWords(std::string_view text, std::string& result, int maxGap, bool checkOnly, bool trim,
+                               std::string_view mask, std::span<const std::string_view> words) {
+    std::u32string s = Decode(text);
+    if (trim) {
+        size_t b = 0;
+        size_t e = s.size();
+        while (b < e && IsSpace(s[b])) ++b;
+        while (e > b && IsSpace(s[e - 1])) --e;
+        s = s.substr(b, e - b);
+    }
+    result = Encode(s);
+
+    const std::u32string maskText = Decode(mask);
+    bool found = false;
+    for (const std::string_view word : words) {
+        std::u32string w = RemoveAll(Decode(word), maskText);
+        if (w.empty()) continue;
+        std::transform(w.begin(), w.end(), w.begin(), Fold);
+
+        // Each legitimate round hides at least one unmasked character, so the
+        // text's length bounds the rounds; a mask that the word itself can
+        // match again would otherwise never end.
+        size_t roundsLeft = s.size() + 1;
+        size_t first = 0;
+        size_t last = 0;
+        while (Search(s, w, maxGap, first, last)) {
+            if (checkOnly) return true;
+            found = true;
+            std::u32string masked;
+            masked.reserve(s.size() + (last - first + 1) * maskText.size());
+            masked.append(s, 0, first);
+            for (size_t k = first; k <= last; ++k) masked.append(maskText);
+            masked.append(s, last + 1, std::u32string::npos);
+            if (masked == s || roundsLeft-- == 0) {
+                eng::LogError("name filter: mask \"{}\" keeps matching \"{}\"; stopped", mask, word);
+                s = std::move(masked);
+                break;
+            }
+            s = std::move(masked);
+        }
+    }
+    result = Encode(s);
+    return found;
+}
+
+}  // namespace lingtai
