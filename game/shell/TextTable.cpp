@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "game/shell/BigNum.h"
+#include "game/shell/Util.h"
 
 #include <array>
 
@@ -197,6 +199,48 @@ const std::string& TextTable::GetCurrencyName(CurrencyType currency) {
 }
 
 std::string TextTable::Emphasize(std::string_view text) { return FormatWith(kEmphasisFormat, text); }
+
+std::string TextTable::FormatBigNumStyled(const BigNum& value, bool emphasize) {
+    const std::string text = Util::FormatBigNumText(value);
+    return emphasize ? Emphasize(text) : FormatWith(kPlainStyleFormat, text);
+}
+
+std::string TextTable::FormatLongStyled(int64_t value, bool emphasize) {
+    const std::string text = Util::FormatLongText(value);
+    return emphasize ? Emphasize(text) : FormatWith(kPlainStyleFormat, text);
+}
+
+std::string TextTable::FormatLongPair(int64_t a, int64_t b) {
+    return FormatWith(kPairFormat, Util::FormatLongText(a), Util::FormatLongText(b));
+}
+
+std::string TextTable::FormatDoublePair(double a, double b) {
+    return FormatWith(kPairFormat, Util::FormatDouble(a), Util::FormatDouble(b));
+}
+
+std::string TextTable::FormatHaveNeed(double have, double need) {
+    return FormatWith(have >= need ? kPairFormat : kShortfallPairFormat, Util::FormatDouble(have),
+                      Util::FormatDouble(need));
+}
+
+std::string TextTable::FormatPercent(float v) {
+    const float percent = v * 100.0f;
+    // Up to two decimals, trailing zeros dropped: 12.5%, 30%.
+    std::string number = fmt::format("{:.2f}", percent);
+    if (number.find('.') != std::string::npos) {
+        while (number.back() == '0') number.pop_back();
+        if (number.back() == '.') number.pop_back();
+    }
+    if (number == "-0") number = "0";
+    return FormatWith(kPercentFormat, number);
+}
+
+std::string TextTable::FormatCost(CurrencyType currency, const BigNum& price, const BigNum& owned) {
+    return FormatWith(owned < price ? kShortfallCostFormat : kCostFormat, GetCurrencyName(currency),
+                      Util::FormatBigNum(price));
+}
+
+std::string TextTable::FormatRate(double rate) { return Format(63, Util::FormatNum(rate), Util::GetBaseTickRate()); }
 
 std::string TextTable::FormatYearDay(int64_t years, int64_t days) {
     if (years <= 0) return Format(683, days);
