@@ -20,7 +20,7 @@ namespace lingtai {
 namespace {
 
 // Text ids the game's built code asks for; each needs a real text.
-const int kUsedTextIds[] = {63, 69, 108, 130, 515, 682, 683};
+const int kUsedTextIds[] = {1, 2, 48, 49, 50, 63, 69, 108, 130, 224, 471, 515, 682, 683};
 
 class TextTableTest : public ::testing::Test {
 protected:
