@@ -1,0 +1,10 @@
+#include "game/battles/SectDaBiUI.h"
+
+namespace lingtai {
+
+void SectDaBiUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,7 @@
+#include "game/battles/SectManager.h"
+
+namespace lingtai {
+
+SectManager::SectManager() = default;
+
+}  // namespace lingtai

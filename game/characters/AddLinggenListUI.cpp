@@ -1,0 +1,10 @@
+#include "game/characters/AddLinggenListUI.h"
+
+namespace lingtai {
+
+void AddLinggenListUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

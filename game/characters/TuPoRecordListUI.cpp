@@ -1,0 +1,10 @@
+#include "game/characters/TuPoRecordListUI.h"
+
+namespace lingtai {
+
+void TuPoRecordListUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,10 @@
+#include "game/items/BenMingUI.h"
+
+namespace lingtai {
+
+void BenMingUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,7 @@
+#include "game/items/EqmManager.h"
+
+namespace lingtai {
+
+EqmManager::EqmManager() = default;
+
+}  // namespace lingtai

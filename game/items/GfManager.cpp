@@ -1,0 +1,7 @@
+#include "game/items/GfManager.h"
+
+namespace lingtai {
+
+GfManager::GfManager() = default;
+
+}  // namespace lingtai

@@ -1,0 +1,10 @@
+#include "game/items/ZiChuangGfUI.h"
+
+namespace lingtai {
+
+void ZiChuangGfUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

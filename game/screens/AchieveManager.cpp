@@ -1,0 +1,7 @@
+#include "game/screens/AchieveManager.h"
+
+namespace lingtai {
+
+AchieveManager::AchieveManager() = default;
+
+}  // namespace lingtai

@@ -1,0 +1,73 @@
+#include "game/shell/GameEvent.h"
+
+#include "engine/core/Log.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/TipsBoxUI.h"
+
+#include <memory>
+
+namespace lingtai {
+
+namespace {
+
+constexpr std::string_view kTipsEventFormat = "天时已至，今日为第{0}日。";
+
+// Opens the message box with one confirming button; false without a box.
+bool ShowEventBox(std::string text, std::function<int32_t(int32_t)> onOk) {
+    auto* gm = GameManager::Instance();
+    TipsBoxUI* box = gm ? gm->GetTipsBox() : nullptr;
+    if (!box) {
+        eng::LogError("event: no message box to show it");
+        return false;
+    }
+    TipsBoxInfo info;
+    info.des = std::move(text);
+    info.btnTitle[0] = TextTable::GetText(2);
+    info.onClickEvent = std::move(onOk);
+    box->ShowTips(info);
+    return true;
+}
+
+}  // namespace
+
+std::string_view EventKindName(EventKind kind) {
+    switch (kind) {
+        case EventKind::event_null: return "event_null";
+        case EventKind::event_tips: return "event_tips";
+        case EventKind::event_tips2: return "event_tips2";
+    }
+    return "event_null";
+}
+
+bool GameEvent::TryFire(int64_t day) {
+    if (day < dueDay) return false;
+    return Fire();
+}
+
+TipsEvent::TipsEvent(int64_t due) : GameEvent(due) { kind = EventKind::event_tips; }
+
+bool TipsEvent::Fire() {
+    bool shown = ShowEventBox(TextTable::FormatWith(kTipsEventFormat, dueDay), OkHandler(this));
+    if (shown) eng::LogInfo("event shown: day {}", dueDay);
+    return shown;
+}
+
+int32_t TipsEvent::OnOk(int32_t) {
+    done = true;
+    return 0;
+}
+
+TextTipsEvent::TextTipsEvent(int64_t due, std::string msg) : GameEvent(due), message(std::move(msg)) {
+    kind = EventKind::event_tips;
+    priority = EventPriority::high;
+}
+
+bool TextTipsEvent::Fire() { return ShowEventBox(message, OkHandler(this)); }
+
+int32_t TextTipsEvent::OnOk(int32_t) {
+    done = true;
+    return 0;
+}
+
+}  // namespace lingtai

@@ -1,0 +1,261 @@
+#include "game/shell/TickManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/characters/PeoInfo.h"
+#include "game/screens/GameBeiSuUI.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace lingtai {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto [p, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && p == end;
+}
+
+// Appends the element held by `text` (a writer's result) under parent.
+void AppendElementText(pugi::xml_node parent, const std::optional<std::string>& text) {
+    if (!text) return;
+    pugi::xml_document frag;
+    if (frag.load_string(text->c_str())) parent.append_copy(frag.document_element());
+}
+
+}  // namespace
+
+TickManager::TickManager(GameData& o) : owner(o), startTime(DateTimeMin()), saveTime(DateTimeMin()) {}
+
+float TickManager::Now() { return static_cast<float>(eng::Time::RealtimeSinceStartup()); }
+
+void TickManager::Tick() {
+    const float r = Now();
+    const float d = r - prevRealTime;
+    halfSecondTime += d;
+    secondTime += d;
+    if (eng::Time::DeltaTime() > kLongFrameSeconds) {
+        eng::LogInfo("clock: long frame of {:.2f} s", eng::Time::DeltaTime());
+        halfSecondTime = 0.01f;
+    }
+    if (firstFrame) {
+        firstFrame = false;
+        eng::LogInfo("clock: first frame at {:.3f} (previous {:.3f}, half second {:.3f})", r, prevRealTime,
+                     halfSecondTime);
+    }
+    if (secondTime >= 1.0f) {
+        CountDownTimers(1);
+        secondTime = 0.f;
+    }
+    prevRealTime = Now();
+
+    GameManager* gm = GameManager::Instance();
+    if (halfSecondTime >= 0.5f) {
+        if (gm) {
+            gm->RecalcPlayerRates();
+            gm->RefreshTopPanels();
+        } else {
+            owner.RecalcPlayerRates();
+        }
+        halfSecondTime = 0.f;
+    }
+
+    if (IsTickBlocked() || halted || (gm && gm->IsTickHalted())) return;
+    frameCount += 1;
+    if (frameCount < framesPerBatch) return;
+    const int32_t n = GetTickSpeed(true).first;
+    if (gm) {
+        gm->AdvanceTicks(n);
+        gm->RefreshTopPanels();
+    } else {
+        owner.AdvanceTicks(n);
+    }
+    frameCount = 0;
+}
+
+bool TickManager::IsTickBlocked() {
+    if (auto* gm = GameManager::Instance(); gm && gm->IsPausingPanelOpen()) return true;
+    return owner.eventManager.RunDueEvent(owner.GetAbsDay());
+}
+
+std::pair<int32_t, int32_t> TickManager::GetTickSpeed(bool withBonus) const {
+    const int32_t base = GameBeiSuUI::GetSpeedRow(GetSpeedLevel()).speed;
+    int32_t bonus = 0;
+    if (withBonus) {
+        if (const PeoInfo* p = owner.GetPlayer().get())
+            bonus = p->GetLunhuiTianjie() / 10 + p->GetTianjieStageTotal() / 5;
+    }
+    return {kTickMultiplier * (base + bonus), kTickMultiplier};
+}
+
+void TickManager::SetSpeedLevel(int32_t level) {
+    speedLevel = level;
+    CalcFramesPerBatch();
+}
+
+void TickManager::CalcFramesPerBatch() {
+    const int rate = eng::Time::TargetFrameRate();
+    framesPerBatch = static_cast<int32_t>(std::ceil(Util::GetBatchSeconds() * static_cast<float>(rate)));
+    eng::LogInfo("clock: {} frames per second, {} frames per batch", rate, framesPerBatch);
+}
+
+void TickManager::AnchorNewGame() {
+    prevRealTime = Now();
+    CalcFramesPerBatch();
+}
+
+void TickManager::AnchorRealTime() {
+    prevRealTime = Now();
+    clockAnchor = prevRealTime;
+}
+
+DateTime TickManager::GetNow() const {
+    NetClock* clock = GameManager::GetNetClock();
+    DateTime base = clock ? clock->GetTime() : DateTimeMin();
+    const double elapsed = static_cast<double>(Now() - clockAnchor);
+    return base + std::chrono::milliseconds(static_cast<int64_t>(elapsed * 1000.0));
+}
+
+int32_t TickManager::GetTimer(TimerKey key) const {
+    auto it = timers.find(static_cast<int32_t>(key));
+    if (it == timers.end() || it->second < 0) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(it->second, INT32_MAX));
+}
+
+void TickManager::SetTimer(TimerKey key, int64_t seconds) { timers[static_cast<int32_t>(key)] = seconds; }
+
+void TickManager::AddTimer(TimerKey key, int32_t seconds) {
+    auto [it, inserted] = timers.try_emplace(static_cast<int32_t>(key), seconds);
+    if (!inserted) it->second = Util::SatAdd(it->second, seconds);
+}
+
+void TickManager::CountDownTimers(int64_t seconds) {
+    for (auto& [key, value] : timers) {
+        if (value <= 0) continue;
+        value = value - seconds;
+        if (value <= 0) value = 0;
+    }
+}
+
+int32_t TickManager::GetDailyCount(CurrencyType c) const {
+    return static_cast<int32_t>(dailyCounts[static_cast<size_t>(c)]);
+}
+
+void TickManager::AddDailyCount(CurrencyType c) {
+    auto& v = dailyCounts[static_cast<size_t>(c)];
+    v = Util::SatAdd(v, 1);
+}
+
+void TickManager::SetDailyCount(CurrencyType c, int64_t n) { dailyCounts[static_cast<size_t>(c)] = n; }
+
+bool TickManager::HasIdleOption(GuaJiOption o) const {
+    return std::find(idleOptions.begin(), idleOptions.end(), static_cast<int32_t>(o)) != idleOptions.end();
+}
+
+void TickManager::AddIdleOption(GuaJiOption o) {
+    if (!HasIdleOption(o)) idleOptions.push_back(static_cast<int32_t>(o));
+}
+
+void TickManager::RemoveIdleOption(GuaJiOption o) {
+    auto it = std::find(idleOptions.begin(), idleOptions.end(), static_cast<int32_t>(o));
+    if (it != idleOptions.end()) idleOptions.erase(it);
+}
+
+std::string TickManager::ToXml() {
+    NetClock* clock = GameManager::GetNetClock();
+    const DateTime fetched = clock ? clock->GetTime() : DateTimeMin();
+    pugi::xml_document doc;
+    pugi::xml_node el = doc.append_child(kTag);
+    el.append_attribute(kAttrStart) = FormatDateTime(fetched).c_str();
+    el.append_attribute(kAttrSave) = FormatDateTime(GetNow()).c_str();
+    if (dayNumber == 0) dayNumber = DayNumberOf(fetched);
+    el.append_attribute(kAttrDayNumber) = dayNumber;
+    if (halted) el.append_attribute(kAttrHalted) = true;
+    if (speedLevel >= 1) el.append_attribute(kAttrSpeed) = static_cast<long long>(speedLevel);
+    if (idleArmed) el.append_attribute(kAttrIdleArmed) = true;
+    if (dailyCounts[0] >= 1) el.append_attribute(kAttrAdsLingshi) = static_cast<long long>(dailyCounts[0]);
+    if (dailyCounts[1] >= 1) el.append_attribute(kAttrAdsXianyu) = static_cast<long long>(dailyCounts[1]);
+    if (!timers.empty()) {
+        std::map<int, int64_t> dict(timers.begin(), timers.end());
+        AppendElementText(el, Util::WriteIntLongDict(kTimersTag, dict));
+    }
+    if (!idleOptions.empty()) {
+        std::vector<int> list(idleOptions.begin(), idleOptions.end());
+        AppendElementText(el, Util::WriteIntList(kIdleOptionsTag, list));
+    }
+    std::ostringstream out;
+    el.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+bool TickManager::LoadXml(const pugi::xml_node& element) {
+    timers.clear();
+    idleOptions.clear();
+    idleArmed = false;
+    bool ok = true;
+    auto bad = [&](const char* name, const char* value) {
+        eng::LogError("{}: bad value '{}' of {}", element.name(), value, name);
+        ok = false;
+    };
+    for (pugi::xml_attribute a : element.attributes()) {
+        const char* name = a.name();
+        const char* value = a.value();
+        if (std::strcmp(name, kAttrStart) == 0 || std::strcmp(name, kAttrSave) == 0) {
+            auto t = ParseDateTime(value);
+            if (!t) {
+                bad(name, value);
+                continue;
+            }
+            (std::strcmp(name, kAttrStart) == 0 ? startTime : saveTime) = *t;
+        } else if (std::strcmp(name, kAttrDayNumber) == 0) {
+            if (!ParseNumber(value, dayNumber)) bad(name, value);
+        } else if (std::strcmp(name, kAttrHalted) == 0) {
+            halted = true;
+        } else if (std::strcmp(name, kAttrIdleArmed) == 0) {
+            idleArmed = true;
+        } else if (std::strcmp(name, kAttrSpeed) == 0) {
+            int32_t level = 0;
+            if (ParseNumber(value, level) && level >= 0)
+                SetSpeedLevel(level);
+            else
+                bad(name, value);
+        } else if (std::strcmp(name, kAttrAdsLingshi) == 0 || std::strcmp(name, kAttrAdsXianyu) == 0) {
+            int64_t n = 0;
+            if (!ParseNumber(value, n)) {
+                bad(name, value);
+                continue;
+            }
+            SetDailyCount(std::strcmp(name, kAttrAdsLingshi) == 0 ? CurrencyType::lingshi : CurrencyType::xianyu, n);
+        } else {
+            eng::LogInfo("{}: unknown attribute {}", element.name(), name);
+        }
+    }
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), kTimersTag) == 0) {
+            std::map<int, int64_t> dict;
+            if (!Util::ReadIntLongDict(child, dict)) ok = false;
+            timers.clear();
+            for (auto [k, v] : dict) timers[k] = v;
+        } else if (std::strcmp(child.name(), kIdleOptionsTag) == 0) {
+            std::vector<int> list;
+            if (!Util::ReadIntList(child, list)) ok = false;
+            idleOptions.assign(list.begin(), list.end());
+        } else {
+            eng::LogInfo("{}: unknown child {}", element.name(), child.name());
+        }
+    }
+    return ok;
+}
+
+}  // namespace lingtai

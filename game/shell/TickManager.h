@@ -1,0 +1,115 @@
+#pragma once
+// The game clock of one save slot: turns frames into tick batches (one tick
+// is one game day), counts the countdown timers down in real seconds, and
+// keeps the speed-up level, the daily counters and the idle options.
+#include "game/shell/NetClock.h"
+#include "game/shell/ShellTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace lingtai {
+
+class GameData;
+
+enum class TimerKey : int { lingshi = 0, xianyu = 1, beisu = 2 };
+enum class GuaJiOption : int { dujie = 0, mijing = 1, tianjie = 2, life = 3, autobuy = 4 };
+
+class TickManager {
+public:
+    static constexpr const char* kTag = "tick";
+    static constexpr int kTickMultiplier = 22;
+    // Frames reported longer than this skip the half-second pass.
+    static constexpr double kLongFrameSeconds = 2.0;
+
+    explicit TickManager(GameData& owner);
+
+    // The per-frame step, while the game runs.
+    void Tick();
+    // A pausing panel is open, or a due event has just fired.
+    bool IsTickBlocked();
+    // (ticks per batch, multiplier); withBonus adds the player's tribulation bonus.
+    std::pair<int32_t, int32_t> GetTickSpeed(bool withBonus) const;
+    int32_t GetSpeedLevel() const { return static_cast<int32_t>(speedLevel); }
+    void SetSpeedLevel(int32_t level);
+    void CalcFramesPerBatch();
+    void AnchorNewGame();
+    void AnchorRealTime();
+    // The network time plus the real time since the anchor.
+    DateTime GetNow() const;
+
+    int32_t GetTimer(TimerKey key) const;
+    void SetTimer(TimerKey key, int64_t seconds);
+    void AddTimer(TimerKey key, int32_t seconds);
+    void CountDownTimers(int64_t seconds);
+
+    int32_t GetDailyCount(CurrencyType c) const;
+    void AddDailyCount(CurrencyType c);
+    void SetDailyCount(CurrencyType c, int64_t n);
+
+    bool HasIdleOption(GuaJiOption o) const;
+    void AddIdleOption(GuaJiOption o);
+    void RemoveIdleOption(GuaJiOption o);
+
+    std::string GetTag() const { return kTag; }
+    std::string ToXml();
+    // Reads the clock's element; false when a value was malformed (skipped).
+    bool LoadXml(const pugi::xml_node& element);
+
+    int32_t GetFrameCount() const { return frameCount; }
+    int32_t GetFramesPerBatch() const { return framesPerBatch; }
+    int32_t GetDayNumber() const { return dayNumber; }
+    DateTime GetStartTime() const { return startTime; }
+    DateTime GetSaveTime() const { return saveTime; }
+    const std::map<int32_t, int64_t>& Timers() const { return timers; }
+    const std::vector<int32_t>& IdleOptions() const { return idleOptions; }
+
+    // Stops the tick batches (death, due tribulation, the start/stop button,
+    // after an offline advance); timers, rates and refreshes go on.
+    bool halted = false;
+    // Offline idling armed: the next load grants the time away.
+    bool idleArmed = false;
+    // Set only while the offline advance runs.
+    bool offlineRunning = false;
+
+    // Attribute and child names of the clock's element.
+    static constexpr const char* kAttrStart = "start";
+    static constexpr const char* kAttrSave = "save";
+    static constexpr const char* kAttrDayNumber = "daynum";
+    static constexpr const char* kAttrHalted = "halted";
+    static constexpr const char* kAttrSpeed = "speed";
+    static constexpr const char* kAttrIdleArmed = "idle";
+    static constexpr const char* kAttrAdsLingshi = "ads_ls";
+    static constexpr const char* kAttrAdsXianyu = "ads_xy";
+    static constexpr const char* kTimersTag = "timers";
+    static constexpr const char* kIdleOptionsTag = "idleopts";
+
+private:
+    static float Now();
+
+    GameData& owner;
+    float halfSecondTime = 0.f;
+    float prevRealTime = 0.f;
+    int32_t frameCount = 0;
+    int32_t framesPerBatch = 1;
+    int32_t dayNumber = 0;
+    DateTime startTime;
+    DateTime saveTime;
+    std::map<int32_t, int64_t> timers;
+    std::array<int64_t, 2> dailyCounts{};
+    int64_t speedLevel = 0;
+    std::vector<int32_t> idleOptions;
+    float secondTime = 0.f;
+    float clockAnchor = 0.f;
+    bool firstFrame = true;
+};
+
+}  // namespace lingtai
