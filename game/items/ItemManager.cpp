@@ -110,9 +110,10 @@ ItemConfigInfo ToConfig(const ItemRow& row) {
 // Main ingredients of the three pills that are not made from stuff_1..stuff_5.
 constexpr ItemId kSpecialPillMains[] = {ItemId::stuff_6, ItemId::stuff_20, ItemId::stuff_21};
 
+// Amount of every ingredient at a level: 10, 220, 630, 1240, ...
 int64_t RecipeAmount(int32_t lvl) {
     const int64_t l = lvl;
-    return (l * 100 + 10) * l + 10;
+    return (l * 100 + 10) * (l + 1);
 }
 
 bool IsLevelPillRange(int32_t v) { return v >= 20000 && v <= 28998; }
