@@ -32,6 +32,9 @@ public:
     static BigNum FromLong(int64_t v);
     static BigNum FromInt(int32_t v);
     void InitLong(int64_t v);
+    // 2^3071 - 1 and -2^3071.
+    static BigNum MaxValue();
+    static BigNum MinValue();
     void CopyFrom(const BigNum& other);
 
     // Text in the given radix (2..36; the game uses 10), surrounding white space

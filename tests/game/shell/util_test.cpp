@@ -1,0 +1,377 @@
+#include "game/shell/Util.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/System.h"
+#include "game/shell/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+
+namespace lingtai {
+namespace {
+
+using NF = NumberFormat;
+
+TEST(UtilFormatTest, NumberTextAcrossFormatsAndUnits) {
+    struct Case {
+        double value;
+        NF format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {99999999.9, NF::yi, "99999999.9"},
+        {100000000, NF::yi, "1亿"},
+        {1e12, NF::yi, "10000亿"},  // strictly above a unit only
+        {1.5e12, NF::yi, "1.5兆"},
+        {2e16, NF::yi, "2京"},
+        {1e16, NF::yi, "10000兆"},
+        {2.5e20, NF::yi, "2.5垓"},
+        {3e24, NF::yi, "3秭"},
+        {4.5e28, NF::yi, "4.5穰"},
+        {0.125, NF::nohandle, "0.12"},  // halves to even
+        {0.375, NF::kxjs, "0.38"},
+        {5e32, NF::yi, "5沟"},
+        {1e40, NF::yi, "100000000沟"},
+        {-5e9, NF::yi, "-5000000000"},
+        {-5e9, NF::kxjs, "-5000000000"},
+        {1234.5, NF::kxjs, "1234.5"},
+        {0.004, NF::nohandle, "0"},
+        {-0.001, NF::nohandle, "0"},
+        {100000000, NF::kxjs, "1.00e8"},
+        {1.23456e9, NF::kxjs, "1.23e9"},
+        {9.999e20, NF::kxjs, "1.00e21"},
+        {1e9, NF::nohandle, "1000000000"},
+        {1e9, NF::NULL_, "1000000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::FormatNumAs(c.value, c.format), c.text) << c.value << " as " << static_cast<int>(c.format);
+    }
+}
+
+TEST(UtilFormatTest, FormattersThatFollowTheSetting) {
+    ASSERT_EQ(SoundManager::Instance(), nullptr);  // no manager: scientific
+    EXPECT_EQ(Util::FormatNum(5e8), "5.00e8");
+    EXPECT_EQ(Util::FormatDouble(42), "42");
+    EXPECT_EQ(Util::FormatLong(INT64_MAX), "9.22e18");
+    EXPECT_EQ(Util::FormatLongText(-7), "-7");
+    EXPECT_EQ(Util::FormatBigNum(BigNum::FromLong(123456789)), "1.23e8");
+    EXPECT_EQ(Util::FormatBigNumText(BigNum::FromLong(-3)), "-3");
+    // The unit form whatever the setting.
+    EXPECT_EQ(Util::FormatUnitNumber(1e9), "10亿");
+    EXPECT_EQ(Util::FormatUnitNumber(12345), "12345");
+    EXPECT_TRUE(std::isinf(Util::BigNumToDouble(BigNum::MaxValue())));
+}
+
+TEST(UtilFormatTest, Duration) {
+    struct Case {
+        int64_t s;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "00:00:00"}, Case{59, "00:00:59"}, Case{86399, "23:59:59"},
+                          Case{86400, "1天 00:00:00"}, Case{90061, "1天 01:01:01"},
+                          Case{10 * 86400 + 3600, "10天 01:00:00"}}) {
+        EXPECT_EQ(Util::FormatDuration(c.s), c.text);
+    }
+    EXPECT_NE(Util::GetVersionText().find(Util::GetVersion()), std::string::npos);
+}
+
+TEST(UtilCalendarTest, SplitsAndDayNumbers) {
+    struct YD {
+        int64_t days, year, day;
+    };
+    for (const YD& c : {YD{719, 1, 359}, YD{-1, 0, -1}, YD{360, 1, 0}, YD{0, 0, 0}, YD{-721, -2, -1}}) {
+        const YearDay yd = Util::SplitYearDay(c.days);
+        EXPECT_EQ(yd.year, c.year) << c.days;
+        EXPECT_EQ(yd.day, c.day) << c.days;
+    }
+    const auto [y, m, d] = Util::SplitDayNumber(10203);
+    EXPECT_EQ((std::tuple{y, m, d}), std::make_tuple(1, 2, 3));
+    const DayParts p = Util::SplitDayNumber(123);
+    EXPECT_EQ((std::tuple{p.year, p.month, p.day}), std::make_tuple(0, 1, 23));
+    EXPECT_EQ(Util::ToDayNumber(1, 2, 3), 10203);
+    const DayParts q = Util::SplitDayNumber(Util::ToDayNumber(2024, 12, 31));
+    EXPECT_EQ((std::tuple{q.year, q.month, q.day}), std::make_tuple(2024, 12, 31));
+    EXPECT_EQ(Util::GetSecondsPerBlock(10), 36.0f);
+    EXPECT_EQ(Util::GetSecondsPerBlock(40), 9.0f);
+}
+
+TEST(UtilCountersTest, SaturatingAdditionAndConversion) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Util::SatAdd(kMax, 1), kMax);
+    EXPECT_EQ(Util::SatAdd(kMax - 5, 10), kMax);
+    EXPECT_EQ(Util::SatAdd(kMin, -1), kMin);
+    EXPECT_EQ(Util::SatAdd(kMax, kMin), -1);
+    EXPECT_EQ(Util::SatAdd(40, -2), 38);
+
+    struct Case {
+        double v;
+        int64_t want;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{std::nan(""), 0}, Case{inf, kMax}, Case{-inf, kMin}, Case{1e19, kMax},
+                          Case{-1e19, kMin}, Case{9223372036854775808.0, kMax},
+                          Case{-9223372036854775808.0, kMin}, Case{1.9, 1}, Case{-1.9, -1},
+                          Case{9007199254740993.0, 9007199254740992LL}}) {
+        EXPECT_EQ(Util::SaturateToLong(c.v), c.want) << c.v;
+    }
+}
+
+TEST(UtilCountersTest, ToBigNum) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", 1e300);
+    struct Case {
+        double v;
+        std::string text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{0.9, "0"}, Case{-0.9, "0"}, Case{-0.0, "0"}, Case{-2.5, "-2"}, Case{7, "7"},
+                          Case{1e20, "100000000000000000000"}, Case{1e300, buf}, Case{-1e300, std::string("-") + buf},
+                          Case{std::nan(""), "0"}}) {
+        EXPECT_EQ(Util::ToBigNum(c.v).ToString(), c.text) << c.v;
+    }
+    EXPECT_EQ(Util::ToBigNum(inf), BigNum::MaxValue());
+    EXPECT_EQ(Util::ToBigNum(-inf), BigNum::MinValue());
+    EXPECT_EQ(Util::ToBigNum(std::numeric_limits<double>::max()).ToString().size(), 309u);
+}
+
+TEST(UtilPlatformTest, ChineseOnlyForSimplifiedAndCachedForTheRun) {
+    using L = eng::SystemLanguage;
+    for (auto [lang, chinese] : {std::pair{L::ChineseTraditional, false}, std::pair{L::ChineseSimplified, true},
+                                 std::pair{L::Other, false}}) {
+        Util::ResetSystemLanguageCacheForTests();
+        eng::System::SetLanguageOverride(lang);
+        EXPECT_EQ(Util::IsChineseSystemLanguage(), chinese);
+        EXPECT_EQ(Util::GetSystemLanguage(), lang);
+    }
+    eng::System::SetLanguageOverride(L::ChineseSimplified);
+    EXPECT_EQ(Util::GetSystemLanguage(), L::Other);  // read once per run
+    eng::System::SetLanguageOverride(std::nullopt);
+    Util::ResetSystemLanguageCacheForTests();
+
+    eng::System::ClearQuit();
+    Util::QuitApp();
+    EXPECT_TRUE(eng::System::QuitRequested());
+    eng::System::ClearQuit();
+}
+
+// ---- XML lists and dictionaries ----------------------------------------------
+
+pugi::xml_node Load(pugi::xml_document& doc, const std::string& xml) {
+    EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
+    return doc.first_child();
+}
+
+TEST(UtilXmlTest, ListsRoundTrip) {
+    EXPECT_EQ(Util::WriteIntList("a", {3, 5, 8}), "<a>3,5,8</a>");
+    const std::vector<int64_t> longs = {std::numeric_limits<int64_t>::min(), -1, 0,
+                                        std::numeric_limits<int64_t>::max()};
+    const std::vector<std::string> texts = {"a&b", "<tag>", "say \"hi\"", "it's", "", "道"};
+    pugi::xml_document d1, d2, d3;
+    std::vector<int> ints = {99};
+    std::vector<int64_t> longsBack;
+    std::vector<std::string> textsBack;
+    ASSERT_TRUE(Util::ReadIntList(Load(d1, *Util::WriteIntList("a", {7, -2, 0})), ints));
+    EXPECT_EQ(ints, (std::vector<int>{7, -2, 0}));
+    ASSERT_TRUE(Util::ReadLongList(Load(d2, *Util::WriteLongList("b", longs)), longsBack));
+    EXPECT_EQ(longsBack, longs);
+    ASSERT_TRUE(Util::ReadStringList(Load(d3, *Util::WriteStringList("c", texts)), textsBack));
+    EXPECT_EQ(textsBack, texts);
+}
+
+TEST(UtilXmlTest, EmptyAndMissingLists) {
+    EXPECT_EQ(Util::WriteIntList("a", {}), std::nullopt);
+    EXPECT_EQ(Util::WriteLongList("a", {}), std::nullopt);
+    EXPECT_EQ(Util::WriteStringList("a", {}), std::nullopt);
+    std::vector<int> ints = {1, 2};
+    EXPECT_TRUE(Util::ReadIntList(pugi::xml_node(), ints));
+    EXPECT_TRUE(ints.empty());
+    pugi::xml_document doc;
+    std::vector<std::string> texts = {"x"};
+    EXPECT_TRUE(Util::ReadStringList(Load(doc, "<a></a>"), texts));
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(Util::ReadStringList(Load(doc, "<a>,x,</a>"), texts));
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "x", ""}));
+}
+
+TEST(UtilXmlTest, ListReadsThatFail) {
+    struct Case {
+        const char* xml;
+        bool ok;
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {"<a>7</a>", true, {7}},
+        {"<a>1,2,3</a>", true, {1, 2, 3}},
+        {"<a>1,,2</a>", false, {}},
+        {"<a>1,</a>", false, {}},
+        {"<a>1,x</a>", false, {}},
+        {"<a>1.5</a>", false, {}},
+        {"<a>+1</a>", false, {}},
+        {"<a>99999999999</a>", false, {}},
+        {"<a>99999999999999999999999999999999</a>", false, {}},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        std::vector<int> v = {42};
+        EXPECT_EQ(Util::ReadIntList(Load(doc, c.xml), v), c.ok) << c.xml;
+        EXPECT_EQ(v, c.want) << c.xml;
+    }
+    pugi::xml_document doc;
+    std::vector<int64_t> longs;
+    EXPECT_TRUE(Util::ReadLongList(Load(doc, "<a>99999999999</a>"), longs));
+    EXPECT_FALSE(Util::ReadLongList(Load(doc, "<a>9223372036854775808</a>"), longs));
+}
+
+TEST(UtilXmlTest, DictionariesRoundTrip) {
+    const std::map<int, int64_t> longs = {{-3, 5}, {0, std::numeric_limits<int64_t>::min()}, {7, 0}};
+    const std::map<int, BigNum> bigs = {{1, BigNum::MinValue()}, {2, *BigNum::Parse("123456789012345678901234567890")},
+                                        {3, BigNum()}};
+    pugi::xml_document d1, d2;
+    std::map<int, int64_t> longsBack = {{100, 1}};
+    std::map<int, BigNum> bigsBack;
+    ASSERT_TRUE(Util::ReadIntLongDict(Load(d1, *Util::WriteIntLongDict("d", longs)), longsBack));
+    EXPECT_EQ(longsBack, longs);
+    ASSERT_TRUE(Util::ReadIntBigNumDict(Load(d2, *Util::WriteIntBigNumDict("d", bigs)), bigsBack));
+    EXPECT_EQ(bigsBack, bigs);
+    EXPECT_EQ(Util::WriteIntLongDict("d", {}), std::nullopt);
+    EXPECT_EQ(Util::WriteIntBigNumDict("d", {}), std::nullopt);
+    EXPECT_TRUE(Util::ReadIntLongDict(pugi::xml_node(), longsBack));
+    EXPECT_TRUE(longsBack.empty());
+}
+
+TEST(UtilXmlTest, DictionaryReadsThatFail) {
+    const char* bad[] = {
+        R"(<d><e k="1" v="2"/><e k="1" v="3"/></d>)",  // repeated key
+        R"(<d><e k="1" v="x"/></d>)",
+        R"(<d><e k="1"/></d>)",
+        R"(<d><e v="1"/></d>)",
+        R"(<d><e k="1.5" v="1"/></d>)",
+        R"(<d><e k="1" v="99999999999999999999"/></d>)",
+    };
+    for (const char* xml : bad) {
+        pugi::xml_document doc;
+        std::map<int, int64_t> dict = {{5, 5}};
+        EXPECT_FALSE(Util::ReadIntLongDict(Load(doc, xml), dict)) << xml;
+        EXPECT_TRUE(dict.empty()) << xml;
+    }
+    pugi::xml_document doc;
+    std::map<int, BigNum> bigs;
+    EXPECT_TRUE(Util::ReadIntBigNumDict(Load(doc, R"(<d><x k="1" v="99999999999999999999"/></d>)"), bigs));
+    EXPECT_EQ(bigs.at(1).ToString(), "99999999999999999999");
+    EXPECT_FALSE(Util::ReadIntBigNumDict(Load(doc, R"(<d><x k="1" v="-0"/></d>)"), bigs));
+}
+
+// ---- random ---------------------------------------------------------------------
+
+TEST(UtilRandomTest, PickWeightedIndex) {
+    // Fewer than two weights: no draw from the shared generator.
+    eng::Random::InitState(77);
+    const float first = eng::Random::Value();
+    eng::Random::InitState(77);
+    EXPECT_EQ(Util::PickWeightedIndex({}), 0);
+    EXPECT_EQ(Util::PickWeightedIndex({5.0f}), 0);
+    EXPECT_EQ(eng::Random::Value(), first);
+
+    eng::Random::InitState(12345);
+    std::vector<int> counts(3, 0);
+    for (int i = 0; i < 4000; ++i) ++counts[static_cast<size_t>(Util::PickWeightedIndex({1.0f, 3.0f, 0.0f}))];
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_GT(counts[0], 850);
+    EXPECT_LT(counts[0], 1150);
+    EXPECT_EQ(counts[0] + counts[1], 4000);
+    EXPECT_FALSE(Util::PickWeightedText().empty());
+}
+
+TEST(UtilRandomTest, SeededRanges) {
+    eng::SeededRandom rng(99);
+    for (int i = 0; i < 500; ++i) {
+        const int v = Util::RandomInt(rng, -3, 4);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 4);
+        const double d = Util::RandomDouble(rng, 2.0, 2.5);
+        ASSERT_GE(d, 2.0);
+        ASSERT_LT(d, 2.5);
+    }
+    eng::SeededRandom a(5), b(5);
+    EXPECT_EQ(Util::RandomDouble(a, 0, 10), Util::RandomDouble(b, 0, 10));
+}
+
+TEST(UtilRandomTest, SpreadPoints) {
+    const std::vector<int> ones(5, 1);
+    EXPECT_EQ(Util::SpreadPoints(3, 5, 7), ones);
+    EXPECT_EQ(Util::SpreadPoints(5, 5, 7), ones);
+    EXPECT_EQ(Util::SpreadPoints(0, 5, 7), std::nullopt);
+    EXPECT_EQ(Util::SpreadPoints(5, 0, 7), std::nullopt);
+    EXPECT_EQ(Util::SpreadPoints(-1, 5, 7), std::nullopt);
+    for (auto [total, cap] : {std::pair{12, 12}, std::pair{10, 2}, std::pair{300, 9999}}) {
+        auto p = Util::SpreadPoints(total, 5, cap);
+        ASSERT_TRUE(p.has_value()) << total;
+        ASSERT_EQ(p->size(), 5u);
+        EXPECT_EQ(std::accumulate(p->begin(), p->end(), 0), total);
+        for (int v : *p) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, cap);
+        }
+    }
+    // More points than the slots can hold would never finish: refused.
+    std::vector<std::string> lines;
+    eng::Log::SetCapture(&lines);
+    EXPECT_EQ(Util::SpreadPoints(11, 5, 2), std::nullopt);
+    EXPECT_EQ(Util::SpreadPoints(6, 5, 0), std::nullopt);
+    eng::Log::SetCapture(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0][0], 'E');
+}
+
+// ---- curves and steps --------------------------------------------------------------
+
+TEST(UtilCurveTest, LinesAndCurves) {
+    EXPECT_FLOAT_EQ(Util::Lerp(0, 0.5f, 20, 1, 40), 1.5f);
+    EXPECT_FLOAT_EQ(Util::Lerp(0, 0.5f, 20, 1, -20), 0.0f);
+    EXPECT_EQ(Util::Lerp(3, 1, 3, 9, 100), 0.0f);
+    EXPECT_DOUBLE_EQ(Util::LerpDouble(0, 0.5, 20, 1, 40), 1.5);
+    EXPECT_EQ(Util::LerpDouble(1, 2, 1, 3, 4), 0.0);
+
+    EXPECT_FLOAT_EQ(Util::ExpCurve(0, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(Util::ExpCurve(1, 3, 1), std::sqrt(2.0f) - 1.0f);
+    // c * ln(n + d) / ln(n + b): 3 * ln 64 / ln 8.
+    EXPECT_FLOAT_EQ(Util::LogCurve(6, 2, 3, 58), 6.0f);
+    EXPECT_TRUE(std::isnan(Util::LogCurve(0, 1, 1, 5)));  // base 1
+}
+
+TEST(UtilCurveTest, LookupExtended) {
+    const std::vector<float> table = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_FLOAT_EQ(Util::LookupExtended(10, 0.5f, table), 9.5f);
+    EXPECT_FLOAT_EQ(Util::LookupExtended(7, 0.5f, table), 8.0f);
+    EXPECT_FLOAT_EQ(Util::LookupExtended(2, 0.5f, table), 3.0f);
+    EXPECT_FLOAT_EQ(Util::LookupExtended(-4, 0.5f, table), 1.0f);
+    EXPECT_FLOAT_EQ(Util::LookupExtended(3, 0.5f, {}), 0.0f);
+}
+
+TEST(UtilCurveTest, TickCountdown) {
+    struct Case {
+        int64_t c, p, e;
+        int fired;
+        int64_t next;
+    };
+    const Case cases[] = {
+        {10, 5, 3, 0, 7},  {10, 5, 10, 1, 5}, {10, 5, 12, 1, 3}, {10, 5, 20, 3, 5},
+        {10, 5, 0, 0, 10}, {1, 1, 1000, 1000, 1}, {10, 5, 14, 1, 1},
+        {1, 1, std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max(), 1},
+        {10, 0, 50, 0, 10},  // a broken interval fires nothing and keeps the countdown
+    };
+    for (const Case& c : cases) {
+        const CountdownStep s = Util::TickCountdown(c.c, c.p, c.e);
+        EXPECT_EQ(s.fired, c.fired) << c.c << "," << c.p << "," << c.e;
+        EXPECT_EQ(s.countdown, c.next) << c.c << "," << c.p << "," << c.e;
+    }
+}
+
+}  // namespace
+}  // namespace lingtai
