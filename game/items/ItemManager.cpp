@@ -310,7 +310,7 @@ int32_t ItemManager::GetEqmDemand(int32_t grade) {
 }
 
 float ItemManager::GetCraftBaseRate(LianZhiMode, int32_t lvl) {
-    const std::vector<float> table(std::begin(kCraftBaseRates), std::end(kCraftBaseRates));
+    static const std::vector<float> table(std::begin(kCraftBaseRates), std::end(kCraftBaseRates));
     return Util::LookupExtended(std::max(lvl, 0), 0.0f, table);
 }
 
