@@ -53,8 +53,8 @@ void FloatTips::ShowFloatTips(std::string_view text, float seconds) {
     eng::Canvas* canvas = node().GetCanvas();
     const float top = canvas ? static_cast<float>(canvas->ScreenHeight()) : 1920.f;
     eng::NodeRef ref = inst->Ref();
-    eng::Tween::Sequence()
-        .Append(eng::Tween::MoveWorldY(*inst, top, seconds).SetEase(eng::Ease::Flash))
+    eng::Tween::MoveWorldY(*inst, top, seconds)
+        .SetEase(eng::Ease::Flash)
         .OnComplete([ref] {
             if (eng::Node* n = ref.get())
                 if (auto* it = n->GetComponent<FloatTipsItem>()) it->OnTweenEnd();
