@@ -1,10 +1,14 @@
 #include "game/shell/BigNum.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <ostream>
 
 namespace lingtai {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "limb views assume little-endian words");
 
 constexpr uint32_t kTopBit = 0x80000000u;
 constexpr uint32_t kDecimalChunk = 1000000000u;  // 10^9, the largest power of ten in a word
@@ -165,8 +169,9 @@ BigNum BigNum::Negate(const BigNum& a) {
 BigNum BigNum::Multiply(const BigNum& a, const BigNum& b) {
     const bool negA = a.IsNegative();
     const bool negB = b.IsNegative();
-    const BigNum ma = Magnitude(a);
-    const BigNum mb = Magnitude(b);
+    std::optional<BigNum> negatedA, negatedB;  // copies only for negative operands
+    const BigNum& ma = negA ? negatedA.emplace(NegateRaw(a)) : a;
+    const BigNum& mb = negB ? negatedB.emplace(NegateRaw(b)) : b;
     if (ma.IsZero() || mb.IsZero()) return BigNum();
 
     const int la = ma.length_;
@@ -174,22 +179,31 @@ BigNum BigNum::Multiply(const BigNum& a, const BigNum& b) {
     // Both top words are non-zero, so the product has at least la + lb - 1 words.
     if (la + lb - 1 > kMaxLength) throw BigNumOverflow("BigNum multiplication overflow");
 
-    BigNum r;
-    for (size_t i = 0; i < static_cast<size_t>(la); ++i) {
-        const uint64_t wi = ma.words_[i];
-        if (wi == 0) continue;
+    // Schoolbook on 64-bit limbs: two little-endian words make one limb.
+    constexpr size_t kLimbs = kMaxLength / 2;
+    const size_t na = static_cast<size_t>(la + 1) / 2;
+    const size_t nb = static_cast<size_t>(lb + 1) / 2;
+    // Words above a magnitude's length are zero, so whole limbs can be copied.
+    uint64_t x[kLimbs];
+    uint64_t y[kLimbs];
+    uint64_t prod[kLimbs + 1];
+    std::memcpy(x, ma.words_.data(), na * sizeof(uint64_t));
+    std::memcpy(y, mb.words_.data(), nb * sizeof(uint64_t));
+    std::memset(prod, 0, (na + nb) * sizeof(uint64_t));
+    for (size_t i = 0; i < na; ++i) {
+        const unsigned __int128 xi = x[i];
+        if (xi == 0) continue;
         uint64_t carry = 0;
-        for (size_t j = 0; j < static_cast<size_t>(lb); ++j) {
-            const uint64_t t = wi * mb.words_[j] + r.words_[i + j] + carry;
-            r.words_[i + j] = static_cast<uint32_t>(t);
-            carry = t >> 32;
+        for (size_t j = 0; j < nb; ++j) {
+            const unsigned __int128 t = xi * y[j] + prod[i + j] + carry;
+            prod[i + j] = static_cast<uint64_t>(t);
+            carry = static_cast<uint64_t>(t >> 64);
         }
-        if (carry != 0) {
-            const size_t k = i + static_cast<size_t>(lb);
-            if (k >= kMaxLength) throw BigNumOverflow("BigNum multiplication overflow");
-            r.words_[k] = static_cast<uint32_t>(carry);
-        }
+        prod[i + nb] = carry;  // i + nb <= kLimbs since la + lb <= 97
     }
+    if (na + nb > kLimbs && prod[kLimbs] != 0) throw BigNumOverflow("BigNum multiplication overflow");
+    BigNum r;
+    std::memcpy(r.words_.data(), prod, std::min(na + nb, kLimbs) * sizeof(uint64_t));
     r.length_ = std::min(la + lb, static_cast<int>(kMaxLength));
     r.Trim();
 
@@ -213,6 +227,21 @@ bool BigNum::LessMagnitude(const BigNum& a, const BigNum& b) {
     }
     return false;
 }
+
+namespace {
+// Divides words [0, length) in place by a constant (the compiler turns the
+// division into a multiplication); returns the remainder.
+template <uint32_t kDivisor>
+uint32_t DivideByConstant(uint32_t* words, int length) {
+    uint64_t rem = 0;
+    for (int i = length - 1; i >= 0; --i) {
+        const uint64_t cur = (rem << 32) | words[i];
+        words[i] = static_cast<uint32_t>(cur / kDivisor);
+        rem = cur % kDivisor;
+    }
+    return static_cast<uint32_t>(rem);
+}
+}  // namespace
 
 uint32_t BigNum::DivideSmallInPlace(BigNum& a, uint32_t divisor) {
     uint64_t rem = 0;
@@ -295,8 +324,9 @@ BigNum BigNum::DivideMagnitudes(const BigNum& a, const BigNum& b) {
 
 BigNum BigNum::Divide(const BigNum& a, const BigNum& b) {
     const bool negative = a.IsNegative() != b.IsNegative();
-    const BigNum ma = Magnitude(a);
-    const BigNum mb = Magnitude(b);
+    std::optional<BigNum> negatedA, negatedB;
+    const BigNum& ma = a.IsNegative() ? negatedA.emplace(NegateRaw(a)) : a;
+    const BigNum& mb = b.IsNegative() ? negatedB.emplace(NegateRaw(b)) : b;
     if (mb.IsZero() || LessMagnitude(ma, mb)) return BigNum();
 
     BigNum q;
@@ -408,7 +438,10 @@ std::string BigNum::ToString() const {
     // 9-digit chunks, least significant first.
     std::array<uint32_t, 112> chunks{};  // 3072 bits < 10^925 < 10^(9*103)
     size_t count = 0;
-    while (!mag.IsZero()) chunks[count++] = DivideSmallInPlace(mag, kDecimalChunk);
+    while (!mag.IsZero()) {
+        chunks[count++] = DivideByConstant<kDecimalChunk>(mag.words_.data(), mag.length_);
+        mag.Trim();
+    }
 
     std::string out;
     out.reserve(count * kDecimalChunkDigits + 1);
