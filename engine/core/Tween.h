@@ -57,7 +57,7 @@ public:
     static Tween ScaleTo(Node& n, Vec2 to, double seconds);
     static Tween ScaleTo(Node& n, float to, double seconds) { return ScaleTo(n, Vec2{to, to}, seconds); }
     static Tween Fade(Node& n, float alpha, double seconds);          // colour alpha of the node's graphics
-    static Tween Sequence() { return Tween(); }
+    static Tween Sequence();
 
     // Ease of the last step; amplitude/period < 0 keep the ease's defaults.
     Tween& SetEase(Ease ease, float amplitude = -1.f, float period = -1.f);
@@ -71,9 +71,13 @@ public:
     int Play();
 
     const std::vector<Step>& Steps() const { return steps_; }
+    int Loops() const { return loops_; }
+    const std::string& Id() const { return id_; }
+    const std::function<void()>& CompletionCallback() const { return onComplete_; }
 
 private:
     friend class Tweens;
+    static Tween Make(Prop prop, Node& n, Vec2 to, double seconds);
     std::vector<Step> steps_;
     int loops_ = 1;
     std::string id_;

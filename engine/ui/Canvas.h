@@ -54,6 +54,8 @@ public:
     int AddBackHandler(std::function<bool()> handler, Node* owner = nullptr);
     void RemoveBackHandler(int id);
     InputField* Focused() const;
+    // Focus moves here (null: nowhere); the field that had it ends its edit.
+    void SetFocus(InputField* f);
 
     // Frame: start/update components, routines, tweens, then release
     // destroyed nodes.
@@ -86,7 +88,6 @@ private:
     Node* HitNode(Node& n, Vec2 world);
     void Broadcast(Node& n, void (Component::*fn)());
     Component* HandlerAbove(Node* n, bool drag) const;
-    void SetFocus(InputField* f);
     std::string TapNode(Node* target, const std::string& name);
 
     std::unique_ptr<Node> root_;
@@ -106,6 +107,9 @@ private:
     Vec2 pressWorld_{};
     Vec2 lastWorld_{};
     NodeRef focused_;
+    InputField* focusedField_ = nullptr;
+    Component* clickComp_ = nullptr;
+    Component* dragComp_ = nullptr;
 
     struct BackHandler {
         int id;

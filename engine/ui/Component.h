@@ -33,6 +33,8 @@ public:
     virtual ~Component();
 
     Node& node() const { return *node_; }
+    // Null only while a copied component waits to be attached.
+    Node* node_ptr() const { return node_; }
     RectTransform& rect() const;
 
     virtual void Awake() {}
@@ -101,6 +103,10 @@ template <typename... Args>
 class Event {
 public:
     using Fn = std::function<void(Args...)>;
+    Event() = default;
+    // A copied widget starts without listeners: they belong to the original.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { listeners_.clear(); return *this; }
     int AddListener(Fn fn) {
         listeners_.push_back({++nextId_, std::move(fn)});
         return nextId_;

@@ -134,6 +134,7 @@ private:
     friend class Canvas;
     friend class RectTransform;
     friend class LayoutEngine;
+    friend class LayoutLoader;
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
     void DestroyRecursive();

@@ -87,6 +87,7 @@ private:
     Vec2 worldScale_{1.f, 1.f};
     bool dirty_ = true;
     bool childDirty_ = true;
+    bool computed_ = false;
 };
 
 }  // namespace eng

@@ -48,6 +48,7 @@ private:
     // Measurement cache.
     mutable float cachedMaxWidth_ = -2.f;
     mutable Vec2 cachedSize_{};
+    mutable float cachedScale_ = 1.f;
     mutable bool cacheValid_ = false;
 };
 

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "UiTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+using namespace eng;
+using uitest::Box;
+
+namespace {
+
+// Canvas at the reference size: layout units are screen pixels (y up inside,
+// y down for pointer input).
+struct InputTest : ::testing::Test {
+    uitest::CleanRunners clean;
+    Canvas canvas{1080, 1920};
+    Vec2 Screen(Vec2 worldUp) const { return {worldUp.x, 1920 - worldUp.y}; }
+    void Click(Vec2 worldUp) {
+        canvas.PointerDown(Screen(worldUp));
+        canvas.PointerUp(Screen(worldUp));
+    }
+    Button& MakeButton(Node& parent, const std::string& name, RectF r, const std::string& label, int* clicks) {
+        Node* n = Box(parent, name, r);
+        auto& b = n->AddComponent<Button>();
+        Node* l = n->AddChild("Label");
+        l->AddComponent<Text>().SetText(label);
+        b.onClick.AddListener([clicks] { ++*clicks; });
+        return b;
+    }
+};
+
+TEST_F(InputTest, TopmostRaycastTargetTakesTheClick) {
+    int below = 0;
+    MakeButton(canvas.Root(), "btn", {100, 100, 200, 100}, "OK", &below);
+    Click({150, 150});
+    EXPECT_EQ(below, 1);
+    // A later sibling covers the button: it swallows the click.
+    Node* cover = Box(canvas.Root(), "cover", {0, 0, 1080, 1920});
+    Click({150, 150});
+    EXPECT_EQ(below, 1);
+    // Not a raycast target: clicks pass through.
+    cover->GetComponent<Image>()->SetRaycastTarget(false);
+    Click({150, 150});
+    EXPECT_EQ(below, 2);
+    // A press that is released elsewhere is no click.
+    canvas.PointerDown(Screen({150, 150}));
+    canvas.PointerUp(Screen({900, 900}));
+    EXPECT_EQ(below, 2);
+}
+
+TEST_F(InputTest, NonInteractableButtonDropsClicksAndScriptsSayWhy) {
+    int clicks = 0;
+    Button& b = MakeButton(canvas.Root(), "btn", {100, 100, 200, 100}, "OK", &clicks);
+    b.SetInteractable(false);
+    Click({150, 150});
+    b.Click();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(canvas.Tap("btn").find("not interactable"), std::string::npos);
+    b.SetInteractable(true);
+    EXPECT_EQ(canvas.Tap("btn"), "");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, ScriptTapsGoThroughTheHitTest) {
+    int clicks = 0, covered = 0;
+    MakeButton(canvas.Root(), "btn", {100, 100, 200, 100}, "开始", &clicks);
+    EXPECT_EQ(canvas.Tap("btn"), "");
+    EXPECT_EQ(canvas.TapText("开始"), "");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NE(canvas.Tap("nope").find("no node"), std::string::npos);
+    EXPECT_NE(canvas.TapText("结束").find("no interactable button"), std::string::npos);
+
+    Node* panel = Box(canvas.Root(), "panel", {0, 0, 1080, 1920});
+    std::string err = canvas.Tap("btn");
+    EXPECT_NE(err.find("taken by 'panel'"), std::string::npos) << err;
+    EXPECT_EQ(clicks, 2);
+    // The panel's own button with the same label is the topmost one.
+    MakeButton(*panel, "ok", {500, 500, 200, 100}, "开始", &covered);
+    EXPECT_EQ(canvas.TapText("开始"), "");
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(clicks, 2);
+    panel->SetActive(false);
+    EXPECT_NE(canvas.Tap("panel/ok").find("not active"), std::string::npos);
+}
+
+TEST_F(InputTest, ThrowingClickHandlerIsLoggedAndInputGoesOn) {
+    std::vector<std::string> captured;
+    Log::SetCapture(&captured);
+    int clicks = 0;
+    Button& b = MakeButton(canvas.Root(), "btn", {100, 100, 200, 100}, "OK", &clicks);
+    b.onClick.AddListener([] { throw std::runtime_error("handler broke"); });
+    EXPECT_EQ(canvas.Tap("btn"), "");
+    EXPECT_EQ(canvas.Tap("btn"), "");
+    Log::SetCapture(nullptr);
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(captured.size(), 2u);
+    EXPECT_NE(captured[0].find("handler broke"), std::string::npos);
+}
+
+TEST_F(InputTest, InputFieldEndsItsEditBeforeTheTapThatTookFocus) {
+    std::vector<std::string> order;
+    Node* fn = Box(canvas.Root(), "name", {100, 1000, 600, 120});
+    auto& field = fn->AddComponent<InputField>();
+    field.SetCharacterLimit(4);
+    field.onEndEdit.AddListener([&](const std::string& t) { order.push_back("end:" + t); });
+    Node* bn = Box(canvas.Root(), "ok", {100, 100, 200, 100});
+    bn->AddComponent<Button>().onClick.AddListener([&] { order.push_back("click"); });
+
+    field.SetText("from code");  // cut to the limit, fires nothing
+    EXPECT_EQ(field.GetText(), "from");
+    EXPECT_TRUE(order.empty());
+    field.SetText("");
+    canvas.TextInput("ignored");  // nothing focused
+    Click({200, 1050});
+    EXPECT_EQ(canvas.Focused(), &field);
+    canvas.TextInput("道友你好呀");  // five characters, limit four
+    EXPECT_EQ(field.GetText(), "道友你好");
+    canvas.Backspace();
+    EXPECT_EQ(field.GetText(), "道友你");
+    Click({150, 150});
+    EXPECT_EQ(order, (std::vector<std::string>{"end:道友你", "click"}));
+    EXPECT_EQ(canvas.Focused(), nullptr);
+
+    order.clear();
+    EXPECT_EQ(canvas.Type("name", "ab"), "");
+    EXPECT_EQ(field.GetText(), "道友你a");
+    EXPECT_EQ(order, (std::vector<std::string>{"end:道友你a"}));
+    EXPECT_NE(canvas.Type("ok", "x").find("not an input field"), std::string::npos);
+}
+
+TEST_F(InputTest, BackKeyGoesToTheNewestLiveHandler) {
+    std::vector<int> got;
+    Node* owner = canvas.Root().AddChild("panel");
+    canvas.AddBackHandler([&] { got.push_back(1); return true; });
+    int second = canvas.AddBackHandler([&] { got.push_back(2); return false; });
+    canvas.AddBackHandler([&] { got.push_back(3); return true; }, owner);
+    EXPECT_TRUE(canvas.BackKey());
+    EXPECT_EQ(got, (std::vector<int>{3}));
+    owner->SetActive(false);  // its handler sleeps
+    got.clear();
+    EXPECT_TRUE(canvas.BackKey());
+    EXPECT_EQ(got, (std::vector<int>{2, 1}));
+    canvas.RemoveBackHandler(second);
+    Node::Destroy(owner);
+    got.clear();
+    EXPECT_TRUE(canvas.BackKey());
+    EXPECT_EQ(got, (std::vector<int>{1}));
+}
+
+TEST_F(InputTest, DragScrollsAndCancelsTheClick) {
+    Node* view = Box(canvas.Root(), "list", {0, 400, 1000, 1000});
+    auto& sr = view->AddComponent<ScrollRect>();
+    Node* content = view->AddChild("content");
+    content->Rect().SetAnchors({0, 1}, {1, 1});
+    content->Rect().SetPivot({0.5f, 1});
+    content->Rect().SetSizeDelta({0, 3000});
+    sr.SetContent(content);
+    int clicks = 0;
+    Node* cell = Box(*content, "cell", {0, 2800, 1000, 200});
+    cell->AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    std::vector<Vec2> moves;
+    sr.onValueChanged.AddListener([&](Vec2 p) { moves.push_back(p); });
+
+    EXPECT_FLOAT_EQ(sr.VerticalNormalizedPosition(), 1.f);  // at the top
+    canvas.PointerDown(Screen({500, 1300}));
+    canvas.PointerMove(Screen({500, 1400}));
+    canvas.PointerMove(Screen({500, 1600}));
+    canvas.PointerUp(Screen({500, 1600}));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(content->Rect().AnchoredPosition().y, 300);
+    EXPECT_NEAR(sr.VerticalNormalizedPosition(), 1 - 300.f / 2000.f, 1e-5);
+    EXPECT_EQ(moves.size(), 2u);
+
+    sr.SetVerticalNormalizedPosition(0);  // the bottom
+    EXPECT_FLOAT_EQ(content->Rect().AnchoredPosition().y, 2000);
+    sr.ScrollBy({0, 5000});  // clamped at the end
+    EXPECT_FLOAT_EQ(content->Rect().AnchoredPosition().y, 2000);
+    EXPECT_EQ(moves.size(), 3u);
+    // Outside the viewport the cells cannot be hit.
+    sr.SetVerticalNormalizedPosition(1);
+    canvas.Layout();
+    EXPECT_EQ(canvas.HitTest(Screen({500, 1450})), nullptr);
+    // Content that shrinks below the view snaps back to the top and reports it.
+    sr.SetVerticalNormalizedPosition(0);
+    content->Rect().SetSizeDelta({0, 500});
+    canvas.Update(0);
+    EXPECT_FLOAT_EQ(content->Rect().AnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(moves.back().y, 1.f);
+}
+
+TEST_F(InputTest, SliderClampsAndReportsOnlyChanges) {
+    Node* n = Box(canvas.Root(), "s", {0, 0, 1000, 50});
+    auto& s = n->AddComponent<Slider>();
+    Node* fill = n->AddChild("fill");
+    s.SetFillRect(fill);
+    std::vector<float> seen;
+    s.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s.SetRange(0, 10);
+    s.SetValue(4);
+    s.SetValue(4);
+    s.SetValue(99);
+    s.SetValue(-1);
+    s.SetValueWithoutNotify(5);
+    EXPECT_EQ(seen, (std::vector<float>{4, 10, 0}));
+    EXPECT_FLOAT_EQ(fill->Rect().AnchorMax().x, 0.5f);
+    s.SetRange(10, 20);  // the value follows into the new range
+    EXPECT_FLOAT_EQ(s.Value(), 10);
+    Click({750, 25});
+    EXPECT_FLOAT_EQ(s.Value(), 17.5f);
+    s.SetInteractable(false);
+    Click({250, 25});
+    EXPECT_FLOAT_EQ(s.Value(), 17.5f);
+}
+
+TEST_F(InputTest, ToggleGroupKeepsOneOn) {
+    Node* g = canvas.Root().AddChild("g");
+    g->Rect().SetAnchors({0, 0}, {1, 1});
+    g->Rect().SetSizeDelta({0, 0});
+    auto& group = g->AddComponent<ToggleGroup>();
+    Toggle* t[3];
+    for (int i = 0; i < 3; ++i) {
+        Node* n = Box(*g, "t" + std::to_string(i), {100.f + i * 300, 100, 200, 100});
+        t[i] = &n->AddComponent<Toggle>();
+        t[i]->SetCheckmark(n->AddChild("check"));
+        t[i]->SetGroup(&group);
+    }
+    int changes = 0;
+    t[0]->onValueChanged.AddListener([&](bool) { ++changes; });
+    t[0]->SetIsOn(true);
+    Click({450, 150});
+    EXPECT_FALSE(t[0]->IsOn());
+    EXPECT_TRUE(t[1]->IsOn());
+    EXPECT_FALSE(t[0]->Checkmark()->ActiveSelf());
+    EXPECT_EQ(changes, 2);
+    Click({450, 150});  // the one that is on stays on
+    EXPECT_TRUE(t[1]->IsOn());
+    group.SetAllowSwitchOff(true);
+    Click({450, 150});
+    EXPECT_EQ(group.ActiveToggle(), nullptr);
+}
+
+TEST_F(InputTest, GridPlacesActiveChildrenRowByRow) {
+    Node* n = Box(canvas.Root(), "grid", {0, 0, 1000, 800});
+    auto& grid = n->AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({300, 100});
+    grid.SetSpacing({20, 10});
+    grid.SetPadding({10, 10, 5, 5});
+    grid.SetConstraintCount(3);
+    std::vector<Node*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(n->AddChild(std::to_string(i)));
+    cells[1]->SetActive(false);  // skipped, the rest close up
+    canvas.Layout();
+    auto at = [](Node* c) { return c->Rect().WorldRect(); };
+    EXPECT_EQ(at(cells[0]), (RectF{10, 800 - 5 - 100, 300, 100}));
+    EXPECT_EQ(at(cells[2]), (RectF{330, 695, 300, 100}));
+    EXPECT_EQ(at(cells[3]), (RectF{650, 695, 300, 100}));
+    EXPECT_EQ(at(cells[4]), (RectF{10, 585, 300, 100}));
+    EXPECT_FLOAT_EQ(grid.PreferredHeight(), 5 + 100 + 10 + 100 + 5);
+    grid.SetCellSize({450, 100});  // a new width relays at once
+    EXPECT_EQ(at(cells[2]).x, 480);
+    grid.SetChildAlignment(TextAlign::UpperCenter);
+    grid.SetConstraintCount(1);
+    EXPECT_EQ(at(cells[0]).x, 275);
+}
+
+TEST_F(InputTest, DumpTreeListsActiveNodes) {
+    int clicks = 0;
+    MakeButton(canvas.Root(), "btn", {100, 100, 200, 100}, "确定", &clicks).SetInteractable(false);
+    canvas.Root().AddChild("hidden")->SetActive(false);
+    std::ostringstream out;
+    canvas.DumpTree(out);
+    EXPECT_EQ(out.str(), "btn\tButton\t\"确定\"\tnot-interactable\nbtn/Label\tText\t\"确定\"\t-\n");
+}
+
+}  // namespace
