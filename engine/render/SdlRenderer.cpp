@@ -246,7 +246,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
         return;
     }
     SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
+    // Opaque fills need no blending (much faster in software).
+    if (d.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &dst);
+    if (d.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Surface* SdlRenderer::Glyph(char32_t cp, int pixelSize, bool bold) {

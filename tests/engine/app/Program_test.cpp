@@ -70,6 +70,16 @@ TEST_F(ProgramTest, HeadlessScreenshotIsAPngOfTheWindowSize) {
     SDL_FreeSurface(png);
 }
 
+TEST_F(ProgramTest, WindowedRunDrawsTheWindowUnderTheDummyVideoDriver) {
+    const Outcome o = Run("--window 200x100 --frames 3 --screenshot " + Path("window.png"));
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    SDL_Surface* png = IMG_Load((dir / "window.png").string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 100);
+    SDL_FreeSurface(png);
+}
+
 TEST_F(ProgramTest, BadFlagsExitWithTwoAndAReason) {
     Outcome o = Run("--headless --frames nope");
     EXPECT_EQ(o.exitCode, 2);
