@@ -103,6 +103,32 @@ TEST_F(SdlRendererTest, SpritesFillFromTheLeftAndMissingPicturesArePlainRectangl
     EXPECT_TRUE(Near(img.At(10, 100), kInk, 0));
 }
 
+TEST_F(SdlRendererTest, NamedSpritesLoadTheirPictureTintedAndCropped) {
+    const auto root = std::filesystem::temp_directory_path() / ("lingtai_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "ui" / "sprites");
+    // A 4x1 picture: white on the left half, black on the right.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(pic, nullptr);
+    auto* px = static_cast<uint32_t*>(pic->pixels);
+    px[0] = px[1] = 0xFFFFFFFF;
+    px[2] = px[3] = 0xFF000000;
+    ASSERT_EQ(IMG_SavePNG(pic, (root / "ui" / "sprites" / "bar.png").string().c_str()), 0);
+    SDL_FreeSurface(pic);
+    Assets::SetRoot(root);
+    auto fresh = SdlRenderer::CreateOffscreen(200, 120);
+    fresh->BeginFrame(200, 120, kInk);
+    fresh->DrawSprite({"bar", {0, 0, 200, 40}, kRed, 1.f});
+    fresh->DrawSprite({"bar", {0, 60, 200, 40}, kGold, 0.5f});
+    fresh->EndFrame();
+    PixelImage img;
+    ASSERT_TRUE(fresh->ReadPixels(img));
+    EXPECT_TRUE(Near(img.At(20, 20), kRed, 0));          // white tinted red
+    EXPECT_TRUE(Near(img.At(180, 20), {0, 0, 0, 255}, 0));  // black stays black
+    EXPECT_TRUE(Near(img.At(20, 80), kGold, 0));
+    EXPECT_TRUE(Near(img.At(150, 80), kInk, 0));  // beyond the fill
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndAnEmptyClipHidesEverything) {
     r->BeginFrame(200, 120, kInk);
     r->PushClip({0, 0, 100, 100});
