@@ -1,5 +1,7 @@
 #include "game/shell/Util.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "game/shell/SoundManager.h"
 
@@ -184,7 +186,13 @@ bool ReadDict(pugi::xml_node element, std::map<int, V>& dict, FromText fromText)
     return true;
 }
 
+std::function<int64_t()>& ClockOverride() {
+    static std::function<int64_t()> f;
+    return f;
+}
+
 int64_t ClockTicks() {
+    if (ClockOverride()) return ClockOverride()();
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
     const auto now = std::chrono::system_clock::now();
     const int64_t unixTicks = std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
@@ -371,6 +379,10 @@ int Util::RandomInt(eng::SeededRandom& rng, int min, int max) {
 double Util::RandomDouble(eng::SeededRandom& rng, double min, double max) {
     return min + (max - min) * rng.NextDouble();
 }
+
+void Util::SetClockTicksSource(std::function<int64_t()> source) { ClockOverride() = std::move(source); }
+
+int64_t Util::GetClockTicks() { return ClockTicks(); }
 
 void Util::ReseedRandom() {
     eng::Random::InitState(static_cast<int>(ClockTicks() % 987654321));

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,6 +108,11 @@ public:
     static double RandomDouble(eng::SeededRandom& rng, double min, double max);
     // Reseeds the shared generator from the local clock.
     static void ReseedRandom();
+    // The local clock in 100 ns ticks since 1 January of year 1 (the source of
+    // every clock reseed). Tests replace it to make generated content repeatable;
+    // an empty function restores the real clock.
+    static int64_t GetClockTicks();
+    static void SetClockTicksSource(std::function<int64_t()> source);
     static int PickWeightedIndex(const std::vector<float>& weights);
     static std::string PickWeightedText();
     // Spreads `total` points over `slots` entries of at least 1 and at most

@@ -375,3 +375,17 @@ TEST(UtilCurveTest, TickCountdown) {
 
 }  // namespace
 }  // namespace lingtai
+
+TEST(UtilRandomTest, ReseedFollowsTheClockSource) {
+    // Generated content is repeatable once the reseed clock is fixed.
+    Util::SetClockTicksSource([] { return int64_t{638000000000000123}; });
+    Util::ReseedRandom();
+    const int a = eng::Random::Range(0, 1000000);
+    Util::ReseedRandom();
+    const int b = eng::Random::Range(0, 1000000);
+    EXPECT_EQ(a, b);
+    eng::Random::InitState(638000000000000123 % 987654321);
+    EXPECT_EQ(eng::Random::Range(0, 1000000), a);
+    Util::SetClockTicksSource({});
+    EXPECT_NE(Util::GetClockTicks(), 638000000000000123);
+}
