@@ -51,7 +51,7 @@ void GameData::AdvanceTicks(int64_t n) {
     AdvanceCalendar(day, year, n);
     peoManager.TickTime(n);
     auto p = GetPlayer();
-    dungeonManager.Tick(n, p ? p->GetJingjie() : 0);
+    dungeonManager.Tick(n, p ? p->GetBigLvl() : 0);
     // The market boards tick with the bag's issue.
 }
 
