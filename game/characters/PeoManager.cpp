@@ -1,4 +1,10 @@
+// The roster: characters under registry ids, their tick and save element.
 #include "game/characters/PeoManager.h"
+
+#include "engine/core/Log.h"
+#include "game/characters/XmlText.h"
+
+#include <fmt/format.h>
 
 namespace lingtai {
 
@@ -12,6 +18,65 @@ std::shared_ptr<PeoInfo> PeoManager::CreatePeo(bool persist) {
 void PeoManager::TickTime(int64_t ticks) {
     for (auto& [id, peo] : items)
         if (peo->IsPersisted()) peo->TickTime(ticks);
+}
+
+std::string PeoManager::ToXml() const {
+    std::string out = fmt::format("<{} {}=\"{}\">", kTag, kNextIdAttr, nextId);
+    if (!items.empty()) {
+        out += fmt::format("<{}>", kListTag);
+        for (const auto& [id, peo] : items) {
+            if (!peo->IsPersisted()) continue;
+            out += "\n";
+            out += peo->ToXml();
+        }
+        out += fmt::format("</{}>", kListTag);
+    }
+    out += fmt::format("</{}>", kTag);
+    return out;
+}
+
+int PeoManager::LoadXml(pugi::xml_node element) {
+    std::map<int32_t, std::shared_ptr<PeoInfo>> read;
+    int32_t readNextId = nextId;
+    for (pugi::xml_attribute a : element.attributes()) {
+        if (std::string_view(a.name()) == kNextIdAttr) {
+            auto v = XmlText::ParseInt32(a.value());
+            if (!v) {
+                eng::LogError("{}: next id \"{}\" is not an integer", kTag, a.value());
+                return -1;
+            }
+            readNextId = *v;
+        } else {
+            eng::LogInfo("{}: unknown attribute {} skipped", kTag, a.name());
+        }
+    }
+    for (pugi::xml_node c : element.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (std::string_view(c.name()) != kListTag) {
+            eng::LogInfo("{}: unknown child {} skipped", kTag, c.name());
+            continue;
+        }
+        for (pugi::xml_node e : c.children()) {
+            if (e.type() != pugi::node_element) continue;
+            auto peo = std::make_shared<PeoInfo>();
+            if (!peo->LoadXml(e)) {
+                eng::LogError("{}: a character does not read", kTag);
+                return -1;
+            }
+            if (!read.emplace(peo->GetPeoId(), peo).second) {
+                eng::LogError("{}: two characters under id {}", kTag, peo->GetPeoId());
+                return -1;
+            }
+        }
+    }
+    if (!read.contains(0)) {
+        eng::LogError("{}: the roster has no player", kTag);
+        return -1;
+    }
+    items = std::move(read);
+    nextId = readNextId;
+    eng::LogInfo("{}: {} characters read", kTag, items.size());
+    return 0;
 }
 
 }  // namespace lingtai

@@ -1,0 +1,284 @@
+// A character's save element.
+#include "engine/core/Log.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/XmlText.h"
+#include "game/shell/Util.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+namespace lingtai {
+
+namespace {
+
+constexpr std::string_view kSep = "\n";
+
+namespace attr {
+constexpr const char* id = "id";
+constexpr const char* seed1 = "seed1";
+constexpr const char* seed2 = "seed2";
+constexpr const char* surname = "surname";
+constexpr const char* givenName = "given";
+constexpr const char* gender = "gender";
+constexpr const char* tianfuLvl = "tf";
+constexpr std::array<const char*, 5> aptitudes = {"qg", "ss", "gg", "wx", "jy"};
+constexpr const char* linggenLvl = "lg";
+constexpr std::array<const char*, 8> elements = {"jin", "mu", "shui", "huo", "tu", "feng", "lei", "guang"};
+constexpr const char* age = "age";
+constexpr const char* day = "day";
+constexpr const char* lifespan = "life";
+constexpr const char* lingMai = "lingmai";
+constexpr const char* shiJianTa = "sjt";
+constexpr const char* lingshi = "lingshi";
+constexpr const char* xianyu = "xianyu";
+constexpr std::array<const char*, 3> boosts = {"boost0", "boost1", "boost2"};
+constexpr const char* countdown = "tjcd";
+constexpr const char* stage = "tjstage";
+constexpr const char* bigLvl = "big";
+constexpr const char* lhTianjie = "lhtj";
+constexpr const char* lhLvl = "lhlvl";
+constexpr const char* lhAge = "lhage";
+}  // namespace attr
+
+namespace child {
+constexpr const char* log = "log";
+constexpr const char* deaths = "deaths";
+constexpr const char* ownedGf = "gfs";
+constexpr const char* ownedEqm = "eqms";
+constexpr const char* itemUses = "tjitems";
+constexpr const char* tianjie = "tjrecords";
+constexpr const char* equippedGf = "eqgf";
+constexpr const char* equippedEqm = "eqeqm";
+constexpr const char* gfDevour = "dvgf";
+constexpr const char* eqmDevour = "dveqm";
+constexpr const char* xianbangBest = "xbbest";
+constexpr const char* xianbangBonus = "xbbonus";
+constexpr const char* linghuan = "linghuan";
+constexpr const char* entry = "e";
+constexpr const char* slot = "s";
+constexpr const char* idAttr = "i";
+constexpr const char* key = "k";
+constexpr const char* value = "v";
+}  // namespace child
+
+std::string TrackTag(int k) { return fmt::format("t{}", k); }
+
+void Attr(std::string& out, const char* name, auto v) { out += fmt::format(" {}=\"{}\"", name, v); }
+
+void Append(std::string& out, const std::optional<std::string>& element) {
+    if (element) out += *element;
+}
+
+}  // namespace
+
+std::string PeoInfo::ToXml() const {
+    std::string out = "<";
+    out += kTag;
+    Attr(out, attr::id, GetPeoId());
+    Attr(out, attr::seed1, GetSeed1());
+    Attr(out, attr::seed2, GetSeed2());
+    if (!surname.empty()) Attr(out, attr::surname, XmlText::Escape(surname));
+    if (!givenName.empty()) Attr(out, attr::givenName, XmlText::Escape(givenName));
+    if (gender) Attr(out, attr::gender, "true");
+    Attr(out, attr::tianfuLvl, GetTianfuLvl());
+    for (size_t i = 0; i < 5; ++i)
+        if (aptitudes[i] >= 1) Attr(out, attr::aptitudes[i], aptitudes[i]);
+    Attr(out, attr::linggenLvl, GetLinggenLvl());
+    for (size_t i = 0; i < 8; ++i)
+        if (linggenPoints[i] >= 1) Attr(out, attr::elements[i], linggenPoints[i]);
+    Attr(out, attr::age, age);
+    Attr(out, attr::day, day);
+    Attr(out, attr::lifespan, lifespan);
+    if (lingMaiCount >= 1) Attr(out, attr::lingMai, lingMaiCount);
+    if (shiJianTaFloor >= 1) Attr(out, attr::shiJianTa, shiJianTaFloor);
+    if (money[0] > BigNum()) Attr(out, attr::lingshi, money[0].ToString());
+    if (money[1] > BigNum()) Attr(out, attr::xianyu, money[1].ToString());
+    for (size_t i = 0; i < 3; ++i)
+        if (tupoBoosts[i] >= 1) Attr(out, attr::boosts[i], tupoBoosts[i]);
+    if (IsTianjieStage()) {
+        Attr(out, attr::countdown, tianjieCountdown);
+        Attr(out, attr::stage, tianjieStage);
+    }
+    Attr(out, attr::bigLvl, bigLvl);
+    if (lhTianjie >= 1) Attr(out, attr::lhTianjie, lhTianjie);
+    if (lhLvl >= 1) Attr(out, attr::lhLvl, lhLvl);
+    if (lhAge >= 1) Attr(out, attr::lhAge, lhAge);
+    out += ">";
+
+    if (!tupoLog.empty()) {
+        out += fmt::format("<{}>", child::log);
+        for (const auto& r : tupoLog) {
+            out += kSep;
+            out += r->ToXml();
+        }
+        out += fmt::format("</{}>", child::log);
+    }
+    Append(out, Util::WriteIntLongDict(child::deaths, deathRecords));
+    for (int k = 0; k < kTrackTypeCount; ++k) {
+        const LvlExpTrack& t = tracks[static_cast<size_t>(k)];
+        if (t.GetLvl() > 0 || t.GetExp() > 0) out += t.ToXml(TrackTag(k));
+    }
+    out += kSep;
+    Append(out, Util::WriteIntList(child::ownedGf, ownedGf));
+    out += kSep;
+    Append(out, Util::WriteIntList(child::ownedEqm, ownedEqm));
+    out += kSep;
+    Append(out, Util::WriteIntLongDict(child::itemUses, tianjieItemUses));
+    Append(out, Util::WriteIntLongDict(child::tianjie, tianjieRecords));
+    for (const auto* slots : {&equippedGf, &equippedEqm}) {
+        if (slots->empty()) continue;
+        const char* tag = slots == &equippedGf ? child::equippedGf : child::equippedEqm;
+        out += fmt::format("<{}>", tag);
+        for (const auto& [slot, id] : *slots)
+            out += fmt::format("<{} {}=\"{}\" {}=\"{}\"/>", child::entry, child::slot, slot, child::idAttr, id);
+        out += fmt::format("</{}>", tag);
+    }
+    for (const auto* sums : {&gfDevour, &eqmDevour}) {
+        if (sums->empty()) continue;
+        const char* tag = sums == &gfDevour ? child::gfDevour : child::eqmDevour;
+        out += fmt::format("<{}>", tag);
+        for (const auto& [key, v] : *sums)
+            out += fmt::format("<{} {}=\"{}\" {}=\"{}\"/>", child::entry, child::key, key, child::value, v);
+        out += fmt::format("</{}>", tag);
+    }
+    Append(out, Util::WriteIntLongDict(child::xianbangBest, xianbangBest));
+    out += kSep;
+    Append(out, Util::WriteIntLongDict(child::xianbangBonus, xianbangBonus));
+    out += kSep;
+    Append(out, Util::WriteIntLongDict(child::linghuan, linghuanFill));
+    out += kSep;
+    out += fmt::format("</{}>", kTag);
+    return out;
+}
+
+bool PeoInfo::LoadXml(pugi::xml_node element) {
+    SetPersisted(true);
+    tupoLog.clear();
+    deathRecords.clear();
+    ownedGf.clear();
+    ownedEqm.clear();
+    equippedGf.clear();
+    equippedEqm.clear();
+    gfDevour.clear();
+    eqmDevour.clear();
+
+    const std::string tag = element.name();
+    auto fail = [&](std::string_view what, std::string_view text) {
+        eng::LogError("{}: {} \"{}\" does not read", tag, what, text);
+        return false;
+    };
+
+    for (pugi::xml_attribute a : element.attributes()) {
+        const std::string_view name = a.name();
+        const std::string_view text = a.value();
+        int64_t* target64 = nullptr;
+        bool is32 = true;
+        if (name == attr::id) target64 = &peoId;
+        else if (name == attr::seed1) target64 = &seed1;
+        else if (name == attr::seed2) target64 = &seed2;
+        else if (name == attr::tianfuLvl) target64 = &tianfuLvl;
+        else if (name == attr::linggenLvl) target64 = &linggenLvl;
+        else if (name == attr::day) target64 = &day;
+        else if (name == attr::lingMai) target64 = &lingMaiCount;
+        else if (name == attr::shiJianTa) target64 = &shiJianTaFloor;
+        else if (name == attr::bigLvl) target64 = &bigLvl;
+        else if (name == attr::lhTianjie) target64 = &lhTianjie;
+        else if (name == attr::lhLvl) target64 = &lhLvl;
+        else if (name == attr::age) target64 = &age, is32 = false;
+        else if (name == attr::lifespan) target64 = &lifespan, is32 = false;
+        else if (name == attr::countdown) target64 = &tianjieCountdown, is32 = false;
+        else if (name == attr::stage) target64 = &tianjieStage, is32 = false;
+        else if (name == attr::lhAge) target64 = &lhAge, is32 = false;
+        for (size_t i = 0; i < 5 && !target64; ++i)
+            if (name == attr::aptitudes[i]) target64 = &aptitudes[i];
+        for (size_t i = 0; i < 8 && !target64; ++i)
+            if (name == attr::elements[i]) target64 = &linggenPoints[i];
+        for (size_t i = 0; i < 3 && !target64; ++i)
+            if (name == attr::boosts[i]) target64 = &tupoBoosts[i];
+
+        if (target64) {
+            if (is32) {
+                auto v = XmlText::ParseInt32(text);
+                if (!v) return fail(name, text);
+                *target64 = *v;
+            } else {
+                auto v = XmlText::ParseInt64(text);
+                if (!v) return fail(name, text);
+                *target64 = *v;
+            }
+        } else if (name == attr::lingshi || name == attr::xianyu) {
+            auto v = BigNum::Parse(text);
+            if (!v) return fail(name, text);
+            money[name == attr::lingshi ? 0 : 1] = *v;
+        } else if (name == attr::surname) {
+            surname = std::string(text);
+        } else if (name == attr::givenName) {
+            givenName = std::string(text);
+        } else if (name == attr::gender) {
+            gender = true;
+        } else {
+            eng::LogInfo("{}: unknown attribute {} skipped", tag, name);
+        }
+    }
+    SetId(peoId);
+
+    for (pugi::xml_node c : element.children()) {
+        if (c.type() != pugi::node_element) continue;
+        const std::string_view name = c.name();
+        bool ok = true;
+        if (name == child::log) {
+            for (pugi::xml_node e : c.children()) {
+                if (e.type() != pugi::node_element) continue;
+                auto r = std::make_shared<TuPoRecordData>();
+                if (!r->LoadXml(e)) return fail(name, e.name());
+                tupoLog.push_back(std::move(r));
+            }
+        } else if (name == child::deaths) {
+            ok = Util::ReadIntLongDict(c, deathRecords);
+        } else if (name == child::itemUses) {
+            ok = Util::ReadIntLongDict(c, tianjieItemUses);
+        } else if (name == child::tianjie) {
+            ok = Util::ReadIntLongDict(c, tianjieRecords);
+        } else if (name == child::xianbangBest) {
+            ok = Util::ReadIntLongDict(c, xianbangBest);
+        } else if (name == child::xianbangBonus) {
+            ok = Util::ReadIntLongDict(c, xianbangBonus);
+        } else if (name == child::linghuan) {
+            ok = Util::ReadIntLongDict(c, linghuanFill);
+        } else if (name == child::ownedGf) {
+            ok = Util::ReadIntList(c, ownedGf);
+        } else if (name == child::ownedEqm) {
+            ok = Util::ReadIntList(c, ownedEqm);
+        } else if (name == child::equippedGf || name == child::equippedEqm) {
+            for (pugi::xml_node e : c.children(child::entry)) {
+                auto slot = XmlText::ParseInt32(e.attribute(child::slot).value());
+                auto id = XmlText::ParseInt32(e.attribute(child::idAttr).value());
+                if (!slot || !id) return fail(name, e.attribute(child::slot).value());
+                if (name == child::equippedGf) EquipGf(*slot, *id);
+                else EquipEqm(*slot, *id);
+            }
+        } else if (name == child::gfDevour || name == child::eqmDevour) {
+            auto& sums = name == child::gfDevour ? gfDevour : eqmDevour;
+            for (pugi::xml_node e : c.children(child::entry)) {
+                auto key = XmlText::ParseInt32(e.attribute(child::key).value());
+                auto v = XmlText::ParseDouble(e.attribute(child::value).value());
+                if (!key || !v) return fail(name, e.attribute(child::key).value());
+                if (!sums.emplace(*key, *v).second) return fail("repeated devour key", e.attribute(child::key).value());
+            }
+        } else {
+            bool track = false;
+            for (int k = 0; k < kTrackTypeCount && !track; ++k) {
+                if (name != TrackTag(k)) continue;
+                track = true;
+                ok = tracks[static_cast<size_t>(k)].LoadXml(c);
+            }
+            if (!track) eng::LogInfo("{}: unknown child {} skipped", tag, name);
+        }
+        if (!ok) return fail(name, c.text().get());
+    }
+    return true;
+}
+
+}  // namespace lingtai

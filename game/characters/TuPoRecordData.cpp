@@ -1,0 +1,70 @@
+#include "game/characters/TuPoRecordData.h"
+
+#include "engine/core/Log.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/XmlText.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+
+#include <fmt/format.h>
+
+namespace lingtai {
+
+std::string TuPoRecordData::GetRecordText() const {
+    const JingjieInfo info = JingjieInfo::GetJingjieInfo(bigLvl, smallLvl);
+    switch (kind) {
+        case TuPoRecordType::tuposucess: return TextTable::Format(294, time, info.name);
+        case TuPoRecordType::tupofail:
+            return TextTable::Format(295, time, info.name, Util::FormatNum(xiuweiLoss), Util::FormatNum(battleExpLoss));
+        case TuPoRecordType::rank: return TextTable::Format(301, time, info.bigname);
+        default: return kOtherKindText;
+    }
+}
+
+std::string TuPoRecordData::ToXml() const {
+    std::string attrs = fmt::format(" {}=\"{}\" {}=\"{}\" {}=\"{}\" {}=\"{}\"", kAttrKind, static_cast<int>(kind),
+                                    kAttrTime, time, kAttrBig, bigLvl, kAttrSmall, smallLvl);
+    if (xiuweiLoss != 0) attrs += fmt::format(" {}=\"{}\"", kAttrXiuweiLoss, xiuweiLoss);
+    if (battleExpLoss != 0) attrs += fmt::format(" {}=\"{}\"", kAttrBattleExpLoss, battleExpLoss);
+    return fmt::format("<{}{}/>", kTag, attrs);
+}
+
+bool TuPoRecordData::LoadXml(pugi::xml_node element) {
+    TuPoRecordData read = *this;
+    for (pugi::xml_attribute attr : element.attributes()) {
+        const std::string_view name = attr.name();
+        bool ok = true;
+        if (name == kAttrKind) {
+            auto v = XmlText::ParseInt32(attr.value());
+            ok = v.has_value();
+            if (ok) read.kind = static_cast<TuPoRecordType>(*v);
+        } else if (name == kAttrTime) {
+            auto v = XmlText::ParseInt64(attr.value());
+            ok = v.has_value();
+            if (ok) read.time = *v;
+        } else if (name == kAttrBig || name == kAttrSmall) {
+            auto v = XmlText::ParseInt64(attr.value());
+            ok = v.has_value();
+            if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = static_cast<int32_t>(*v);
+        } else if (name == kAttrXiuweiLoss || name == kAttrBattleExpLoss) {
+            auto v = XmlText::ParseDouble(attr.value());
+            ok = v.has_value();
+            if (ok) (name == kAttrXiuweiLoss ? read.xiuweiLoss : read.battleExpLoss) = *v;
+        } else {
+            eng::LogInfo("{}: unknown attribute {} skipped", kTag, name);
+            continue;
+        }
+        if (!ok) {
+            eng::LogError("{}: attribute {}=\"{}\" is not a number", kTag, name, attr.value());
+            return false;
+        }
+    }
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element) continue;  // separator text
+        eng::LogInfo("{}: unknown child {} skipped", kTag, child.name());
+    }
+    *this = read;
+    return true;
+}
+
+}  // namespace lingtai
