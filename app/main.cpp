@@ -1,9 +1,11 @@
 // lingtai: the game program. See --help for the flags.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/Canvas.h"
+#include "game/Game.h"
 
 int main(int argc, char** argv) {
     eng::AppConfig config;
@@ -17,9 +19,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::FrameLoop loop(config);
-    // The game builds its screens on the canvas here; until then an empty,
-    // ink-dark canvas.
-    loop.onCreate = [](eng::Canvas& canvas) { canvas.SetClearColor({16, 18, 24, 255}); };
+    // The game builds its screens on the canvas; it goes before the loop.
+    std::unique_ptr<lingtai::Game> game;
+    loop.onCreate = [&game, &config](eng::Canvas& canvas) {
+        canvas.SetClearColor({16, 18, 24, 255});
+        game = std::make_unique<lingtai::Game>(canvas, config.timeSources);
+    };
     if (!loop.Open(error)) {
         std::fprintf(stderr, "lingtai: %s\n", error.c_str());
         return 1;
