@@ -196,3 +196,154 @@ bool SecurityUtil::FilterWords(std::string_view text, std::string& result, int m
 }
 
 }  // namespace lingtai
+
+// ---- save codec -------------------------------------------------------------
+
+#include "engine/codec/Base64.h"
+#include "engine/codec/DesCbc.h"
+#include "engine/codec/Md5.h"
+#include "engine/core/Assets.h"
+
+#include <pugixml.hpp>
+
+namespace lingtai {
+
+namespace {
+
+constexpr size_t kKeyChars = 8;
+constexpr const char* kSaveConfigAsset = "config/save.xml";
+
+// The first `count` UTF-8 characters of `text`; nullopt when it has fewer.
+std::optional<std::string_view> FirstChars(std::string_view text, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count; ++n) {
+        if (i >= text.size()) return std::nullopt;
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        i = std::min(text.size(), i + len);
+    }
+    return text.substr(0, i);
+}
+
+std::optional<std::string> HexToBytes(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return out;
+}
+
+// The 8 key bytes of a key text, or nullopt.
+std::optional<std::string_view> KeyBytes(std::string_view keyText) {
+    auto key = FirstChars(keyText, kKeyChars);
+    if (!key || key->size() != kKeyChars) return std::nullopt;
+    return key;
+}
+
+}  // namespace
+
+SecurityUtil::SaveKeys SecurityUtil::DefaultSaveKeys() {
+    return SaveKeys{"Ltai#Sv8", "LtaiGl0b", std::string("\x5a\x3c\x1e\x7f\x42\x9d\x0b\x66", 8)};
+}
+
+SecurityUtil::SaveKeys SecurityUtil::ParseSaveKeys(const std::optional<std::string>& xmlText) {
+    if (!xmlText) {
+        eng::LogError("save cipher: no {}; using the built-in configuration", kSaveConfigAsset);
+        return DefaultSaveKeys();
+    }
+    pugi::xml_document doc;
+    const pugi::xml_node root = doc.load_buffer(xmlText->data(), xmlText->size()) ? doc.child("save") : pugi::xml_node();
+    const pugi::xml_attribute slot = root.attribute("slotkey");
+    const pugi::xml_attribute global = root.attribute("globalkey");
+    const auto iv = HexToBytes(root.attribute("iv").value());
+    if (!slot || !global || !KeyBytes(slot.value()) || !KeyBytes(global.value()) || !iv || iv->size() != kKeyChars) {
+        eng::LogError("save cipher: {} is damaged; using the built-in configuration", kSaveConfigAsset);
+        return DefaultSaveKeys();
+    }
+    return SaveKeys{slot.value(), global.value(), *iv};
+}
+
+const SecurityUtil::SaveKeys& SecurityUtil::Keys() {
+    static const SaveKeys keys = ParseSaveKeys(eng::Assets::ReadText(kSaveConfigAsset));
+    return keys;
+}
+
+std::string SecurityUtil::Md5Hex(std::string_view text) { return eng::Md5::HexDigest(text); }
+
+std::optional<std::string> SecurityUtil::DesEncrypt(std::string_view plain, std::string_view keyText) {
+    const auto key = KeyBytes(keyText);
+    std::optional<std::string> cipher = key ? eng::DesCbc::Encrypt(plain, *key, Keys().iv) : std::nullopt;
+    if (!cipher) {
+        eng::LogError("save cipher: cannot encrypt (the key is not 8 characters of one byte)");
+        return std::nullopt;
+    }
+    return eng::Base64::Encode(*cipher);
+}
+
+std::string SecurityUtil::DesDecrypt(std::string_view base64, std::string_view keyText) {
+    const char* failure = nullptr;
+    std::optional<std::string> plain;
+    const auto key = KeyBytes(keyText);
+    if (!key) {
+        failure = "the key is not 8 characters of one byte";
+    } else if (auto cipher = eng::Base64::Decode(base64); !cipher) {
+        failure = "not Base64";
+    } else if (plain = eng::DesCbc::Decrypt(*cipher, *key, Keys().iv); !plain) {
+        failure = "wrong key, length or padding";
+    }
+    if (failure) {
+        eng::LogError("save cipher: cannot decrypt: {}", failure);
+        return std::string(base64);
+    }
+    return std::move(*plain);
+}
+
+std::string SecurityUtil::SealSaveText(std::string_view body, std::string_view rootTag) {
+    std::string text;
+    text.reserve(body.size() + kDigestTailLength);
+    text.append(body);
+    text.append("<").append(kDigestTag).append(" ").append(kDigestAttr).append("=\"");
+    text.append(Md5Hex(body));
+    text.append("\"/>\n</").append(rootTag).append(">");
+    return text;
+}
+
+int SecurityUtil::OpenSaveText(std::string_view fileText, std::string_view keyText, std::string_view rootTag,
+                               pugi::xml_document& doc, pugi::xml_node& root) {
+    root = pugi::xml_node();
+    const std::string text = DesDecrypt(fileText, keyText);
+    if (text.size() < static_cast<size_t>(kDigestTailLength)) {
+        eng::LogError("save {}: text too short ({} bytes)", rootTag, text.size());
+        return -1;
+    }
+    const std::string digest = Md5Hex(std::string_view(text).substr(0, text.size() - kDigestTailLength));
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        eng::LogError("save {}: not XML ({} at byte {})", rootTag, parsed.description(), parsed.offset);
+        return -1;
+    }
+    const pugi::xml_node element = doc.document_element();
+    if (rootTag != element.name()) {
+        eng::LogError("save {}: no {} root element", rootTag, rootTag);
+        return -1;
+    }
+    const pugi::xml_node last = element.last_child();
+    const pugi::xml_attribute sign = last.attribute(kDigestAttr);
+    if (!last || !sign || digest != sign.value()) {
+        eng::LogError("save {}: digest mismatch", rootTag);
+        return -2;
+    }
+    root = element;
+    return 0;
+}
+
+}  // namespace lingtai
