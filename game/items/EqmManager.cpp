@@ -1,7 +1,200 @@
 #include "game/items/EqmManager.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/GfManager.h"
+#include "game/items/ItemManager.h"
+#include "game/items/OwnedData.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <sstream>
+
 namespace lingtai {
 
+namespace {
+
+constexpr std::array<int, 8> kSlotTextIds = {647, 648, 649, 650, 651, 652, 653, 655};
+
+int32_t WrapAdd(int32_t a, int64_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(static_cast<int64_t>(b)));
+}
+
+int32_t ClampToInt(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
+
 EqmManager::EqmManager() = default;
+
+// ---- registry -------------------------------------------------------------------
+
+std::shared_ptr<EqmData> EqmManager::CreateEqm(bool persist) {
+    auto piece = std::make_shared<EqmData>(nextId);
+    piece->SetPersisted(persist);
+    piece->SetGrade(1);
+    piece->SetQuality(RandomQuality());
+    piece->SetSeed(eng::Random::Range(-9999, 99999));
+    piece->SetSlot(static_cast<EqmSlot>(eng::Random::Range(0, GetSlotCount())));
+    if (!Add(piece)) return nullptr;
+    return piece;
+}
+
+void EqmManager::RemoveEqm(const std::shared_ptr<EqmData>& piece) {
+    if (piece) RemoveById(piece->GetId());
+}
+
+// ---- save element ---------------------------------------------------------------
+
+std::string EqmManager::ToXml() const {
+    pugi::xml_document doc;
+    pugi::xml_node el = doc.append_child(kTag);
+    el.append_attribute(kAttrNextId).set_value(nextId);
+    if (!items.empty()) {
+        pugi::xml_node list = el.append_child(kListTag);
+        for (const auto& [id, piece] : items) {
+            const std::string text = static_cast<const OwnedData&>(*piece).ToXml();
+            list.append_buffer(text.data(), text.size());
+        }
+    }
+    std::ostringstream out;
+    el.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+bool EqmManager::LoadXml(pugi::xml_node element) {
+    Clear();
+    if (!element) return false;
+    for (const pugi::xml_attribute& attr : element.attributes()) {
+        if (std::strcmp(attr.name(), kAttrNextId) == 0) {
+            const std::optional<int32_t> v = OwnedData::ParseInt32(attr.value());
+            if (!v) {
+                eng::LogError("<{}>: next id \"{}\" is not a whole number", element.name(), attr.value());
+                Clear();
+                return false;
+            }
+            nextId = *v;
+        } else {
+            eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
+        }
+    }
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), kListTag) != 0) {
+            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
+            continue;
+        }
+        for (const pugi::xml_node& node : child.children()) {
+            if (node.type() != pugi::node_element) continue;
+            auto piece = std::make_shared<EqmData>();
+            if (!static_cast<OwnedData&>(*piece).LoadXml(node)) {
+                Clear();
+                return false;
+            }
+            if (!items.emplace(piece->GetId(), piece).second) {
+                eng::LogError("<{}>: equipment id {} appears twice", element.name(), piece->GetId());
+                Clear();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---- texts ----------------------------------------------------------------------
+
+std::string EqmManager::GetGradeName(int32_t grade) { return JingjieInfo::GetJingjieName(grade); }
+
+std::string EqmManager::GetQualityName(int32_t quality) { return GfManager::GetQualityName(quality); }
+
+std::string EqmManager::GetSlotName(EqmSlot slot) {
+    const int k = static_cast<int>(slot);
+    if (k < 0 || k >= static_cast<int>(kSlotTextIds.size())) return kUnknownSlotName;
+    return TextTable::GetText(kSlotTextIds[static_cast<size_t>(k)]);
+}
+
+std::string EqmManager::GetGradeQualityText(int32_t grade, int32_t quality) {
+    return TextTable::FormatWith(kTwoPartFormat, GetGradeName(grade), GetQualityName(quality));
+}
+
+std::string EqmManager::GetGradeSlotText(int32_t grade, EqmSlot slot) {
+    return TextTable::FormatWith(kTwoPartFormat, GetGradeName(grade), GetSlotName(slot));
+}
+
+std::string EqmManager::GetEqmTitle(int32_t grade, int32_t quality, EqmSlot slot) {
+    return TextTable::FormatWith(kTitleFormat, GetGradeName(grade), GetQualityName(quality), GetSlotName(slot));
+}
+
+// ---- numbers --------------------------------------------------------------------
+
+int32_t EqmManager::RandomQuality() { return Util::PickWeightedIndex({30, 30, 25, 15}) + 1; }
+
+int32_t EqmManager::GetDevourNeed(int32_t lvl) {
+    const float demand = static_cast<float>(ItemManager::GetEqmDemand(lvl));
+    const float f = std::min(Util::Lerp(0, 0.4f, 20, 0.9f, static_cast<float>(lvl)), 1.0f);
+    int64_t e = Util::SaturateToLong(f * demand);
+    if (e <= 4) e = 4;
+    e &= ~int64_t{1};
+    if (e >= 10) e = e / 10 * 10;
+    return ClampToInt(e);
+}
+
+float EqmManager::GetDevourFactor(int32_t lvl) { return 1.0f / static_cast<float>(GetDevourNeed(lvl)); }
+
+std::pair<int32_t, int32_t> EqmManager::GetEqmqhReward(int32_t grade, int32_t stage) {
+    const int64_t g = grade;
+    const int64_t n = GetDevourNeed(grade);
+    const float k = std::max(Util::Lerp(0, 0.3f, 12, 0.1f, static_cast<float>(grade)), 0.1f);
+    const int64_t total = Util::SaturateToLong(k * static_cast<float>(n * (g * 200 + 200)));
+    const int64_t layers = g + 19;  // trial stages of the realm's dungeon
+    const int64_t b = g + 5;
+    const int64_t e = (layers - 1) * b;
+    const int64_t p = (layers - 1) * (layers - 2);
+    const int64_t step = p != 0 ? (total - e) / p : 0;
+    return {ClampToInt(b + step * stage), ClampToInt(e + (step * p) / 2)};
+}
+
+// ---- enemies --------------------------------------------------------------------
+
+void EqmManager::AddEnemyEqmAttrs(int32_t grade, int32_t small, int32_t seed, AttrDict& dict) {
+    if (grade <= 0) return;
+    const float scale = Util::Lerp(0, 0.1f, static_cast<float>(JingjieInfo::GetSmallLvlCount(grade)), 1,
+                                   static_cast<float>(std::max(small, 1)));
+    static constexpr std::array<double, 3> kWeights = {1, 0.2, 0.2};
+    for (int k = 0; k < GetSlotCount(); ++k) {
+        const AddEffectList rolls =
+            EqmData::RollAttrs(grade, static_cast<EqmSlot>(k), 4, WrapAdd(seed, int64_t{k} * 10086), grade > 18);
+        for (int r = 0; r < EqmData::kRollCount; ++r) {
+            const auto [attr, value] = rolls.Get(r);
+            double add = kWeights[static_cast<size_t>(r)] * static_cast<double>(scale);
+            if (grade >= 40) add *= value;
+            PeoManager::AddAttr(dict, attr, add);
+        }
+    }
+}
+
+void EqmManager::AddEnemyBenmingEqmAttrs(int32_t grade, int32_t small, int32_t seed, float rate,
+                                         AttrDict& dict) {
+    if (grade <= 0) return;
+    const float scale = Util::Lerp(1, 0.01f, static_cast<float>(JingjieInfo::GetSmallLvlCount(grade)), 1,
+                                   static_cast<float>(small)) *
+                        rate;
+    int32_t c = seed;
+    for (int k = 0; k < GetSlotCount(); ++k) {
+        AttrDict m;
+        int32_t s = WrapAdd(c, int64_t{4000} * k);
+        for (int32_t g = 0; g <= grade; ++g) {
+            EqmData::CollectRolledAttrs(g, static_cast<EqmSlot>(k), 4, s, grade >= 20, m);
+            c = WrapAdd(c, 983);
+            s = WrapAdd(s, 990);
+        }
+        for (const auto& [attr, v] : m) PeoManager::AddAttr(dict, attr, v * static_cast<double>(scale));
+    }
+}
 
 }  // namespace lingtai

@@ -1,0 +1,125 @@
+#include "game/items/EqmData.h"
+
+#include "engine/core/Random.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/GfData.h"
+#include "game/items/ItemManager.h"
+#include "game/shell/Util.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace lingtai {
+
+namespace {
+
+constexpr std::array<AttrType, 8> kMainAttrs = {AttrType::atk,   AttrType::def,    AttrType::baoji,
+                                                 AttrType::hp,    AttrType::shanbi, AttrType::mingzhong,
+                                                 AttrType::rengxing, AttrType::sudu};
+
+}  // namespace
+
+std::string EqmData::GetName() const {
+    return ItemManager::GetItemConfig(ItemManager::GetEqmItemId(slot), GetGrade()).GetName();
+}
+
+AttrType EqmData::GetMainAttr(EqmSlot s) {
+    const int k = static_cast<int>(s);
+    if (k < 0 || k >= static_cast<int>(kMainAttrs.size())) return kMainAttrs[0];
+    return kMainAttrs[static_cast<size_t>(k)];
+}
+
+std::pair<double, double> EqmData::GetAttrRange(int32_t grade, EqmSlot /*slot*/, int32_t quality) {
+    const double g = JingjieInfo::GetGradeValue(grade);
+    const double v = g * 0.5;
+    const double h = v * 0.5;
+    const double d = (v - h) * 0.25;
+    return {h + d * (quality - 1), h + d * quality};
+}
+
+AddEffectList EqmData::RollAttrs(int32_t grade, EqmSlot s, int32_t quality, int32_t seed, bool perfect) {
+    eng::SeededRandom rng(seed);
+    const auto [low, high] = GetAttrRange(grade, s, quality);
+    const AttrType main = GetMainAttr(s);
+
+    std::vector<AttrType> others;
+    for (int a = static_cast<int>(AttrType::hp); a <= static_cast<int>(AttrType::mingzhong); ++a) {
+        if (static_cast<AttrType>(a) != main) others.push_back(static_cast<AttrType>(a));
+    }
+    const int i = Util::RandomInt(rng, 0, 7);
+    const AttrType first = others[static_cast<size_t>(i)];
+    others.erase(others.begin() + i);
+    const AttrType second = others[static_cast<size_t>(Util::RandomInt(rng, 0, 6))];
+
+    const std::array<AttrType, kRollCount> attrs = {main, first, second};
+    AddEffectList rolls(kRollCount);
+    for (int k = 0; k < kRollCount; ++k) {
+        const double r = Util::RandomDouble(rng, low * 100, high * 100 + 1);
+        double t = perfect ? high : std::trunc(r) / 100;
+        if (k > 0) t = GfData::RoundHalfEven(t * GetSubWeight(), 2);
+        rolls.Set(k, attrs[static_cast<size_t>(k)], GfData::RoundByMagnitude(t));
+    }
+    return rolls;
+}
+
+void EqmData::CollectRolledAttrs(int32_t grade, EqmSlot s, int32_t quality, int32_t seed, bool perfect,
+                                 AttrDict& dict) {
+    const AddEffectList rolls = RollAttrs(grade, s, quality, seed, perfect);
+    for (int k = 0; k < kRollCount; ++k) {
+        const auto [attr, value] = rolls.Get(k);
+        PeoManager::AddAttr(dict, attr, value);
+    }
+}
+
+AddEffectList EqmData::GetRolls() const { return RollAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect); }
+
+void EqmData::CollectAttrs(AttrDict& dict) const {
+    CollectRolledAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect, dict);
+}
+
+std::string EqmData::ToXml() const {
+    pugi::xml_document doc;
+    pugi::xml_node el = doc.append_child(kTag);
+    WriteOwnedAttrs(el);
+    el.append_attribute(kAttrSlot).set_value(static_cast<int32_t>(slot));
+    if (perfect) el.append_attribute(kAttrPerfect).set_value(1);
+    return ElementText(el);
+}
+
+bool EqmData::LoadXml(pugi::xml_node element) {
+    if (!element) return false;
+    for (const pugi::xml_attribute& attr : element.attributes()) {
+        switch (ReadOwnedAttr(attr)) {
+            case AttrRead::handled:
+                continue;
+            case AttrRead::bad:
+                LogBadValue(element, attr);
+                return false;
+            case AttrRead::unknown:
+                break;
+        }
+        if (std::strcmp(attr.name(), kAttrSlot) == 0) {
+            const std::optional<int32_t> v = ParseInt32(attr.value());
+            if (!v) {
+                LogBadValue(element, attr);
+                return false;
+            }
+            slot = static_cast<EqmSlot>(*v);
+        } else if (std::strcmp(attr.name(), kAttrPerfect) == 0) {
+            perfect = true;
+        } else {
+            LogUnknownAttr(element, attr);
+        }
+    }
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), kSkippedChild) == 0) continue;
+        LogUnknownChild(element, child);
+    }
+    return true;
+}
+
+}  // namespace lingtai
