@@ -1,12 +1,17 @@
 #include "game/items/ItemManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/battles/DungeonManager.h"
 #include "game/characters/JingjieInfo.h"
+#include "game/shell/GameManager.h"
+#include "game/state/GameData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace lingtai {
 
@@ -118,6 +123,11 @@ int64_t RecipeAmount(int32_t lvl) {
 
 bool IsLevelPillRange(int32_t v) { return v >= 20000 && v <= 28998; }
 bool IsEqmRange(int32_t v) { return v / 8 == 3750; }  // 30000..30007
+
+// Refresh cost of a board by the player's big level, in thousands of xianyu.
+const std::vector<float> kRefreshCosts = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f,
+                                          1.6f, 1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 4.0f};
+constexpr int32_t kBoardSlotLimit = 30;
 
 constexpr float kCraftBaseRates[] = {0.95f, 0.94f, 0.93f, 0.90f, 0.89f, 0.88f, 0.87f, 0.86f,
                                      0.85f, 0.84f, 0.83f, 0.83f, 0.80f, 0.79f, 0.78f, 0.77f,
@@ -312,6 +322,215 @@ int32_t ItemManager::GetEqmDemand(int32_t grade) {
 float ItemManager::GetCraftBaseRate(LianZhiMode, int32_t lvl) {
     static const std::vector<float> table(std::begin(kCraftBaseRates), std::end(kCraftBaseRates));
     return Util::LookupExtended(std::max(lvl, 0), 0.0f, table);
+}
+
+// ---- owner ----
+
+GameData* ItemManager::Owner() const {
+    if (owner_) return owner_;
+    auto* gm = GameManager::Instance();
+    return gm ? &gm->GetGameData() : nullptr;
+}
+
+int32_t ItemManager::PlayerBigLvl() const {
+    GameData* g = Owner();
+    auto p = g ? g->GetPlayer() : nullptr;
+    return p ? p->GetBigLvl() : 0;
+}
+
+// ---- bag ----
+
+BagItemData* ItemManager::FindStack(int64_t key) const {
+    const auto it = bagIndex_.find(key);
+    return it == bagIndex_.end() ? nullptr : bag_[it->second].get();
+}
+
+bool ItemManager::InsertStack(std::shared_ptr<BagItemData> stack) {
+    const int64_t key = stack->GetKey();
+    if (!bagIndex_.emplace(key, bag_.size()).second) return false;
+    bag_.push_back(std::move(stack));
+    return true;
+}
+
+void ItemManager::AddItem(ItemId item, int32_t lvl, int64_t n) {
+    const int64_t key = GetItemKey(item, lvl);
+    if (BagItemData* s = FindStack(key)) {
+        s->AddCount(n);
+        return;
+    }
+    InsertStack(std::make_shared<BagItemData>(key, n));
+}
+
+void ItemManager::TakeItem(ItemId item, int32_t lvl, int64_t n) {
+    if (BagItemData* s = FindStack(GetItemKey(item, lvl))) s->SubCount(n);
+}
+
+int64_t ItemManager::GetItemCount(ItemId item, int32_t lvl) const {
+    const BagItemData* s = FindStack(GetItemKey(item, lvl));
+    return s ? s->GetCount() : 0;
+}
+
+std::shared_ptr<BagItemData> ItemManager::GetStack(ItemId item, int32_t lvl) const {
+    const auto it = bagIndex_.find(GetItemKey(item, lvl));
+    return it == bagIndex_.end() ? nullptr : bag_[it->second];
+}
+
+int64_t ItemManager::ListBagStacks(RowList& list) const {
+    int64_t total = 0;
+    for (const auto& s : bag_) {
+        if (s->GetKey() == 0 || s->GetCount() <= 0) continue;
+        list.push_back(s);
+        total = Util::SatAdd(total, s->GetCount());
+    }
+    return total;
+}
+
+bool ItemManager::HasLearned(ItemId item, int32_t lvl) const { return learnedSet_.count(GetItemKey(item, lvl)) != 0; }
+
+void ItemManager::Learn(ItemId item, int32_t lvl) {
+    const int64_t key = GetItemKey(item, lvl);
+    if (learnedSet_.insert(key).second) learned_.push_back(key);
+}
+
+// ---- market boards ----
+
+FangShiRow ItemManager::MarketRow(int32_t boardLevel, int32_t bigLvl) {
+    FangShiRow row;
+    const int32_t n = boardLevel - 5;
+    const float unlock = (static_cast<float>(n) + 0.5f + 5.0f * static_cast<float>(n / 5)) * 1000.0f;
+    row.unlockcost = Util::SaturateToLong(static_cast<double>(unlock));
+    const float refresh = Util::LookupExtended(bigLvl, 1.0f, kRefreshCosts) * 1000.0f;
+    row.refreshcost = Util::SaturateToLong(static_cast<double>(refresh));
+    row.refreshinterval = DungeonManager::GetDungeonConfig(bigLvl).mj_opencd / 2;
+    row.slotlimit = kBoardSlotLimit;
+    return row;
+}
+
+FangShiRow ItemManager::BuyBoardRow(int32_t level) const { return MarketRow(level, PlayerBigLvl()); }
+
+FangShiRow ItemManager::SellBoardRow(int32_t level) const { return MarketRow(level, PlayerBigLvl()); }
+
+void ItemManager::RefillBuyBoard(int32_t level, FangShiMarket::Goods& goods) {
+    goods.clear();
+    MakeGoods(FangShiKind::buy, level, goods);
+}
+
+void ItemManager::RefillSellBoard(int32_t level, FangShiMarket::Goods& goods) {
+    goods.clear();
+    MakeGoods(FangShiKind::sell, level, goods);
+}
+
+void ItemManager::MakeGoods(FangShiKind, int32_t count, FangShiMarket::Goods& list) {
+    GameData* owner = Owner();
+    const int32_t g = owner ? owner->dungeonManager.GetCurDungeon().GetDungeonId() : PlayerBigLvl();
+    std::vector<ItemId> ids;
+    const auto [unused, a] = DungeonManager::RollStuffDrop(g, nullptr, std::max(count, 0), &ids);
+    (void)unused;
+    const float lo = std::max(static_cast<float>(a), 1.0f);
+    const float hi = static_cast<float>(a) * 10.0f;
+    for (ItemId id : ids) {
+        const float r = eng::Random::Range(lo, hi);
+        const int64_t n = Util::SaturateToLong(static_cast<double>(r));
+        BigNum amount = GetItemPrice(id, g) * BigNum::FromLong(n);
+        list.push_back(std::make_shared<BagItemData>(GetItemKey(id, g), n, std::move(amount)));
+    }
+}
+
+std::unique_ptr<FangShiMarket> ItemManager::MakeBoard(FangShiKind kind) {
+    const bool buy = kind == FangShiKind::buy;
+    FangShiMarket::RowFn row = [this, buy](int32_t level) { return buy ? BuyBoardRow(level) : SellBoardRow(level); };
+    FangShiMarket::RefillFn refill = [this, buy](int32_t level, FangShiMarket::Goods& goods) {
+        if (buy)
+            RefillBuyBoard(level, goods);
+        else
+            RefillSellBoard(level, goods);
+    };
+    return std::make_unique<FangShiMarket>(kind, FangShiMarket::kStartLevel, std::move(row), std::move(refill), this);
+}
+
+FangShiMarket& ItemManager::GetBoard(FangShiKind kind) {
+    auto& board = kind == FangShiKind::buy ? buyBoard_ : sellBoard_;
+    if (!board) board = MakeBoard(kind);
+    return *board;
+}
+
+bool ItemManager::HasBoard(FangShiKind kind) const {
+    return (kind == FangShiKind::buy ? buyBoard_ : sellBoard_) != nullptr;
+}
+
+// ---- game state ----
+
+void ItemManager::OnNewGame() {
+    bag_.clear();
+    bagIndex_.clear();
+    AddItem(ItemId::NULL_, 0, kNewGameNullUnits);
+}
+
+void ItemManager::Tick(int64_t n) {
+    if (buyBoard_) buyBoard_->TickMarket(n);
+    if (sellBoard_) sellBoard_->TickMarket(n);
+}
+
+std::string ItemManager::ToXml() const {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kTag);
+    if (!bag_.empty()) {
+        pugi::xml_node list = root.append_child(kBagTag);
+        for (const auto& s : bag_) s->WriteXml(list);
+    }
+    if (auto learned = Util::WriteLongList(kLearnedTag, learned_)) {
+        pugi::xml_document part;
+        if (part.load_string(learned->c_str())) root.append_copy(part.first_child());
+    }
+    if (buyBoard_) buyBoard_->WriteXml(root, kBuyBoardTag);
+    if (sellBoard_) sellBoard_->WriteXml(root, kSellBoardTag);
+    std::ostringstream out;
+    root.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+bool ItemManager::LoadXml(pugi::xml_node element) {
+    bag_.clear();
+    bagIndex_.clear();
+    learned_.clear();
+    learnedSet_.clear();
+    if (!element) return false;
+    for (const pugi::xml_attribute& attr : element.attributes())
+        eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view name = child.name();
+        if (name == kBagTag) {
+            for (const pugi::xml_node& e : child.children()) {
+                if (e.type() != pugi::node_element) continue;
+                auto stack = std::make_shared<BagItemData>();
+                if (!stack->LoadXml(e)) return false;
+                const int64_t key = stack->GetKey();
+                if (!InsertStack(std::move(stack))) {
+                    eng::LogError("<{}>: item key {} is listed twice", element.name(), key);
+                    return false;
+                }
+            }
+        } else if (name == kLearnedTag) {
+            std::vector<int64_t> keys;
+            if (!Util::ReadLongList(child, keys)) {
+                eng::LogError("<{}>: the learned recipes are not a list of whole numbers", element.name());
+                return false;
+            }
+            for (int64_t key : keys) {
+                if (!learnedSet_.insert(key).second) {
+                    eng::LogError("<{}>: learned recipe {} is listed twice", element.name(), key);
+                    return false;
+                }
+                learned_.push_back(key);
+            }
+        } else if (name == kBuyBoardTag || name == kSellBoardTag) {
+            if (!GetBoard(name == kBuyBoardTag ? FangShiKind::buy : FangShiKind::sell).LoadXml(child)) return false;
+        } else {
+            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
+        }
+    }
+    return true;
 }
 
 }  // namespace lingtai
