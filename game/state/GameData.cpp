@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/state/SlotFile.h"
 
 #include <algorithm>
 
@@ -67,9 +68,22 @@ bool GameData::Save() {
 }
 
 bool GameData::WriteSlot() {
-    eng::LogInfo("slot {}: not written (no slot format yet)", slotIndex);
-    return false;
+    return SlotFile::Write(*this, SlotCounters{year, day, bossCount, usedGiftCodes}, slotIndex);
 }
+
+int GameData::LoadSlot() {
+    SlotCounters read;
+    const int result = SlotFile::Load(*this, read, slotIndex);
+    if (result != 0) return result;
+    year = read.year;
+    day = read.day;
+    bossCount = read.bossCount;
+    usedGiftCodes = std::move(read.usedGiftCodes);
+    player.reset();  // looked up again in the roster just read
+    return 0;
+}
+
+std::string GameData::GetTag() { return SlotFile::kTag; }
 
 std::string GameData::GetSlotText() const { return TextTable::Format(471, slotIndex); }
 

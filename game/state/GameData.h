@@ -42,8 +42,12 @@ public:
 
     // Writes the install-wide file, then the slot file; true when both were written.
     bool Save();
-    // The slot file; false while the slot format does not exist (nothing written).
+    // The slot file of slotIndex; false (logged) when it could not be written.
     bool WriteSlot();
+    // Reads the slot file of slotIndex: 0 loaded, −1 missing or unreadable,
+    // −2 digest mismatch; nothing changes on a negative result.
+    int LoadSlot();
+    static std::string GetTag();
     std::string GetSlotText() const;
 
     int32_t GetBossCount() const { return static_cast<int32_t>(bossCount); }

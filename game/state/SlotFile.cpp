@@ -51,8 +51,11 @@ std::optional<std::string> ElementOf(M& m) {
 template <typename M>
 bool ReadElement(M& m, const pugi::xml_node& element) {
     if constexpr (requires { m.LoadXml(element); }) {
-        if constexpr (std::is_same_v<decltype(m.LoadXml(element)), bool>) {
+        using R = decltype(m.LoadXml(element));
+        if constexpr (std::is_same_v<R, bool>) {
             return m.LoadXml(element);
+        } else if constexpr (std::is_integral_v<R>) {
+            return m.LoadXml(element) == 0;  // a result code
         } else {
             m.LoadXml(element);
             return true;
