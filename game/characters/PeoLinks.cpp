@@ -2,7 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/battles/DungeonManager.h"
+#include "game/battles/SectManager.h"
 #include "game/characters/JingjieInfo.h"
+#include "game/items/EqmManager.h"
+#include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
 #include "game/shell/BaseUI.h"
 #include "game/shell/FloatTips.h"
@@ -11,13 +15,10 @@
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
-// Techniques, equipment pieces and sect memberships are not registered yet:
-// until their registries exist every lookup finds nothing, and the calls on
-// the objects below are never reached.
+// Lookups of owned techniques, equipment pieces and sect memberships find
+// nothing yet, so the calls on those objects below are never reached.
 
 namespace lingtai {
 
@@ -48,21 +49,30 @@ void PeoLinks::ShowNotice(std::string_view text, float seconds) {
 DungeonView PeoLinks::GetCurDungeon(int32_t fallbackBig) {
     DungeonView v;
     v.bigLvl = fallbackBig;
-    if (auto* g = Game())
-        if (auto p = g->GetPlayer()) v.bigLvl = p->GetBigLvl();
+    if (auto* g = Game()) {
+        if (g->GetPlayer()) {
+            const DungeonData& d = g->dungeonManager.GetCurDungeon();
+            v.bigLvl = d.GetDungeonId();
+            v.trialLayer = d.GetTrialLayer();
+        }
+    }
     return v;
 }
 
 DungeonRates PeoLinks::GetDungeonConfig(int32_t b) {
+    const DungeonConfig cfg = DungeonManager::GetDungeonConfig(b);
     DungeonRates c;
-    c.ll_layers = b + 19;
-    c.mj_opencount = JingjieInfo::GetJingjieRow(b).openings;
-    const int32_t add = b < 1 ? 50 : 20 * b + (b - 1) * (b - 2) / 2 + 49;
-    c.addxiuwei = c.addbattleexp = c.addlingshi = add;
+    c.ll_layers = cfg.ll_layers;
+    c.mj_opencount = cfg.mj_opencount;
+    c.addxiuwei = static_cast<int32_t>(cfg.addxiuwei);
+    c.addbattleexp = static_cast<int32_t>(cfg.addbattleexp);
+    c.addlingshi = static_cast<int32_t>(cfg.addlingshi);
     return c;
 }
 
-int64_t PeoLinks::GetLayerStep(int64_t stage, int64_t) { return stage + 1; }
+int64_t PeoLinks::GetLayerStep(int64_t stage, int64_t stages) {
+    return DungeonManager::GetLayerStep(static_cast<int32_t>(stage), static_cast<int32_t>(stages));
+}
 
 int64_t PeoLinks::GetItemCount(ItemId, int32_t) { return 0; }
 
@@ -81,16 +91,8 @@ void PeoLinks::GfCalcLvlRow(int32_t, int32_t, double& init, double& setAn, doubl
     setSn = 0;
 }
 
-int32_t PeoLinks::GfDevourNeed(int32_t a) {
-    const float share = std::min(Util::Lerp(0, 0.5f, 20, 1, static_cast<float>(a)), 1.0f);
-    const float f = share * 2.0f * static_cast<float>(JingjieInfo::GetJingjieRow(a).openings);
-    int32_t n = static_cast<int32_t>(std::nearbyint(f));
-    n &= ~1;
-    if (n > 48) n -= n % 10;
-    return n;
-}
-
-double PeoLinks::GfDevourFactor(int32_t k) { return 2.0 / GfDevourNeed(k); }
+int32_t PeoLinks::GfDevourNeed(int32_t a) { return GfManager::GetDevourNeed(a); }
+double PeoLinks::GfDevourFactor(int32_t k) { return GfManager::GetDevourFactor(k); }
 double PeoLinks::GfZiChuangRateBonus() { return 0.3; }
 
 std::shared_ptr<EqmData> PeoLinks::FindEqm(int32_t) { return nullptr; }
@@ -99,43 +101,35 @@ EqmSlot PeoLinks::EqmGetSlot(const EqmData&) { return EqmSlot::wuqi; }
 void PeoLinks::EqmCollectAttrs(const EqmData&, AttrDict&) {}
 void PeoLinks::EqmCollectRolledAttrs(const EqmData&, AttrDict&) {}
 
-int32_t PeoLinks::EqmDevourNeed(int32_t a) {
-    const float share = std::min(Util::Lerp(0, 0.4f, 20, 0.9f, static_cast<float>(a)), 1.0f);
-    int32_t e = static_cast<int32_t>(std::trunc(share * static_cast<float>(ItemManager::GetEqmDemand(a))));
-    if (e < 5) e = 4;
-    e &= ~1;
-    if (e >= 9) e -= e % 10;
-    return e;
+int32_t PeoLinks::EqmDevourNeed(int32_t a) { return EqmManager::GetDevourNeed(a); }
+float PeoLinks::EqmDevourFactor(int32_t k) { return EqmManager::GetDevourFactor(k); }
+
+void PeoLinks::AddEnemyBenmingGfAttrs(int32_t b, int32_t s, int32_t seed, float addrate, AttrDict& dict) {
+    GfManager::AddEnemyBenmingGfAttrs(b, s, seed, addrate, dict);
 }
-
-float PeoLinks::EqmDevourFactor(int32_t k) { return 1.0f / static_cast<float>(EqmDevourNeed(k)); }
-
-void PeoLinks::AddEnemyBenmingGfAttrs(int32_t, int32_t, int32_t, float, AttrDict&) {}
-void PeoLinks::AddEnemyBenmingEqmAttrs(int32_t, int32_t, int32_t, float, AttrDict&) {}
-void PeoLinks::AddEnemyGfAttrs(int32_t, int32_t, int32_t, AttrDict&) {}
-void PeoLinks::AddEnemyEqmAttrs(int32_t, int32_t, int32_t, AttrDict&) {}
+void PeoLinks::AddEnemyBenmingEqmAttrs(int32_t b, int32_t s, int32_t seed, float addrate, AttrDict& dict) {
+    EqmManager::AddEnemyBenmingEqmAttrs(b, s, seed, addrate, dict);
+}
+void PeoLinks::AddEnemyGfAttrs(int32_t b, int32_t s, int32_t seed, AttrDict& dict) {
+    GfManager::AddEnemyGfAttrs(b, s, seed, dict);
+}
+void PeoLinks::AddEnemyEqmAttrs(int32_t b, int32_t s, int32_t seed, AttrDict& dict) {
+    EqmManager::AddEnemyEqmAttrs(b, s, seed, dict);
+}
 
 std::shared_ptr<SectMemberData> PeoLinks::GetPlayerSect() { return nullptr; }
 void PeoLinks::SectAddAttrs(const SectMemberData&, AttrDict&) {}
 void PeoLinks::SectTickSalary(SectMemberData&, int64_t, PeoInfo&) {}
 
 void PeoLinks::AddSectAttrBonus(int32_t level, int32_t small, AttrType effect, int32_t seed, AttrDict& dict) {
-    static constexpr std::array<AttrType, 12> kSectAttrs = {
-        AttrType::hp,         AttrType::atk,          AttrType::def,           AttrType::sudu,
-        AttrType::baoji,      AttrType::rengxing,     AttrType::shanbi,        AttrType::mingzhong,
-        AttrType::lingshidudu, AttrType::xiuweisudu, AttrType::battleexpsudu, AttrType::gf_sudu};
-    if (effect == AttrType::count) {
-        eng::Random::InitState(seed);
-        effect = kSectAttrs[static_cast<size_t>(eng::Random::Range(0, 12))];
-        Util::ReseedRandom();
-    }
-    const double v = 0.4 * JingjieInfo::LerpGradeValue(level, small * 0.1);
-    for (AttrType a : kSectAttrs) dict.Add(a, a == effect ? 1.2 * v : v);
+    SectManager::AddSectAttrBonus(level, small, effect, seed, dict);
 }
 
 int64_t PeoLinks::CuiTiNeed(int32_t lvl) { return 5 * static_cast<int64_t>(lvl) + 5; }
 
-void PeoLinks::RaiseLhLvl(int32_t) {}
+void PeoLinks::RaiseLhLvl(int32_t totalLvl) {
+    if (auto* g = Game()) g->globalData.RaiseLhLvl(totalLvl);
+}
 void PeoLinks::SetPlayerLvlAchievement(int64_t) {}
 void PeoLinks::AddBreakthroughAchievement() {}
 

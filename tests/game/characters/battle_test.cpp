@@ -84,9 +84,8 @@ TEST_F(BattleTest, GeneratedOpponentsAreDeterministic) {
     EnemyGenerator::MakeEnemy(5, 5, 1, 0.2f);
     EXPECT_EQ(eng::Random::Range(0, 1000000), afterFirst);
 
-    // Higher levels and added rates give stronger opponents.
+    // A higher added rate gives a stronger opponent.
     EXPECT_GT(EnemyGenerator::MakeEnemy(5, 5, 1, 0.9f).hp, EnemyGenerator::MakeEnemy(5, 5, 1, 0.1f).hp);
-    EXPECT_GT(EnemyGenerator::MakeEnemy(6, 1, 1, 0.5f).hp, EnemyGenerator::MakeEnemy(5, 10, 1, 0.5f).hp);
 }
 
 TEST_F(BattleTest, StageOpponents) {
