@@ -172,7 +172,10 @@ TEST_F(BootJourney, InGameTheCalendarRunsAndTheBackgroundSaves) {
     EXPECT_EQ(saves(), 0);  // on the title screen nothing is written
 
     GameData& data = gm().GetGameData();
-    data.peoManager.CreatePeo(false);
+    auto player = data.peoManager.CreatePeo(false);
+    player->SetLvl(0, 1);
+    player->SetAge(18);
+    player->SetLifespan(100);
     data.StartNewGame();
     data.tickManager.AnchorRealTime();
     gm().EnterGame();

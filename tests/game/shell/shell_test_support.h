@@ -71,9 +71,12 @@ public:
     }
     GameManager& gm() { return game->Manager(); }
     GameData& data() { return gm().GetGameData(); }
-    // Creates the player and enters the game as character creation does.
+    // Creates a young player and enters the game as character creation does.
     void EnterNewGame() {
-        data().peoManager.CreatePeo(false);
+        auto player = data().peoManager.CreatePeo(false);
+        player->SetLvl(0, 1);
+        player->SetAge(18);
+        player->SetLifespan(100);
         data().StartNewGame();
         data().tickManager.AnchorRealTime();
         gm().EnterGame();

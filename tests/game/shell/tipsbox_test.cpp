@@ -143,7 +143,8 @@ TEST_F(MessageTest, DeadPlayerGetsTheNotice) {
 }
 
 TEST_F(MessageTest, EventsAreShownOneAtATimeInPostingOrder) {
-    h.EnterNewGame();
+    // No character: only the calendar and the queue move.
+    h.gm().EnterGame();
     // Events due on day 0 wait for the last day of the first year.
     h.data().AdvanceTicks(359);
     auto& events = h.data().eventManager;
