@@ -152,10 +152,10 @@ TEST(UtilPlatformTest, ChineseOnlyForSimplifiedAndCachedForTheRun) {
     eng::System::SetLanguageOverride(L::ChineseSimplified);
     EXPECT_EQ(Util::GetSystemLanguage(), L::Other);  // read once per run
     eng::System::SetLanguageOverride(std::nullopt);
-    Util::ResetSystemLanguageCacheForTests();
+    lingtai::Util::ResetSystemLanguageCacheForTests();
 
     eng::System::ClearQuit();
-    Util::QuitApp();
+    lingtai::Util::QuitApp();
     EXPECT_TRUE(eng::System::QuitRequested());
     eng::System::ClearQuit();
 }
@@ -378,14 +378,14 @@ TEST(UtilCurveTest, TickCountdown) {
 
 TEST(UtilRandomTest, ReseedFollowsTheClockSource) {
     // Generated content is repeatable once the reseed clock is fixed.
-    Util::SetClockTicksSource([] { return int64_t{638000000000000123}; });
-    Util::ReseedRandom();
+    lingtai::Util::SetClockTicksSource([] { return int64_t{638000000000000123}; });
+    lingtai::Util::ReseedRandom();
     const int a = eng::Random::Range(0, 1000000);
-    Util::ReseedRandom();
+    lingtai::Util::ReseedRandom();
     const int b = eng::Random::Range(0, 1000000);
     EXPECT_EQ(a, b);
     eng::Random::InitState(638000000000000123 % 987654321);
     EXPECT_EQ(eng::Random::Range(0, 1000000), a);
-    Util::SetClockTicksSource({});
-    EXPECT_NE(Util::GetClockTicks(), 638000000000000123);
+    lingtai::Util::SetClockTicksSource({});
+    EXPECT_NE(lingtai::Util::GetClockTicks(), 638000000000000123);
 }
