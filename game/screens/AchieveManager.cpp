@@ -103,9 +103,8 @@ AchieveData& AchieveManager::Record(AchieveType kind) {
 
 void AchieveManager::EnsureRecords(RowList* rows) {
     for (int k = 0; k < static_cast<int>(AchieveType::count); ++k) {
-        AchieveData& r = Record(static_cast<AchieveType>(k));
+        Record(static_cast<AchieveType>(k));
         if (rows) rows->push_back(records_[index_.at(k)]);
-        (void)r;
     }
 }
 
