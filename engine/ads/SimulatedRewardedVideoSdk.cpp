@@ -21,6 +21,7 @@ struct SimulatedRewardedVideoSdk::State {
     AdsConfig config;
     NodeRef root;     // the canvas root the overlay goes under
     NodeRef overlay;  // the video on screen
+    int backHandler = 0;
 };
 
 namespace {
@@ -43,6 +44,9 @@ void Later(double seconds, const std::weak_ptr<State>& weak, std::function<void(
 void RemoveOverlay(State& s) {
     if (Node* n = s.overlay.get()) Node::Destroy(n);
     s.overlay = NodeRef();
+    Node* root = s.root.get();
+    if (Canvas* c = root ? root->GetCanvas() : nullptr; c && s.backHandler) c->RemoveBackHandler(s.backHandler);
+    s.backHandler = 0;
 }
 
 class SimAd : public RewardVideoAd, public std::enable_shared_from_this<SimAd> {
@@ -89,6 +93,8 @@ Node* MakeOverlay(State& s) {
     t.SetColor(Color{240, 240, 240, 255});
     ov->SetAsLastSibling();
     s.overlay = ov->Ref();
+    // The back key belongs to the video while it plays.
+    if (Canvas* c = root->GetCanvas()) s.backHandler = c->AddBackHandler([] { return true; }, ov);
     return ov;
 }
 

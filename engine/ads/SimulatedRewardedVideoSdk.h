@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in ad network of the desktop game: it starts and loads after a
 // short delay, and "plays" a video as a dimmed overlay over the whole canvas
-// that counts down a few seconds, then reports a valid reward and closes.
+// that counts down a few seconds (taps and the back key go nowhere), then
+// reports a valid reward and closes.
 // Timing runs on the routine clock, so it follows game frames.
 #include <memory>
 

@@ -138,12 +138,16 @@ TEST_F(SimulatedSdk, PlaysAnOverlayThatSwallowsTapsThenRewardsAndCloses) {
     auto ad = LoadOne();
     ASSERT_TRUE(ad);
     ad->SetInteractionListener(rec);
+    bool backBelow = false;  // a panel's back handler
+    canvas.AddBackHandler([&] { return backBelow = true; });
     ad->Show();
     eng::Node* overlay = sdk->Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->Parent(), &canvas.Root());
     canvas.Layout();
     EXPECT_EQ(canvas.HitTest({540, 960}), overlay);
+    EXPECT_TRUE(canvas.BackKey());
+    EXPECT_FALSE(backBelow) << "the video takes the back key";
     EXPECT_TRUE(log.empty());
 
     Frames(1);
@@ -156,6 +160,8 @@ TEST_F(SimulatedSdk, PlaysAnOverlayThatSwallowsTapsThenRewardsAndCloses) {
     EXPECT_EQ(sdk->Overlay(), nullptr);
     Frames(1);
     EXPECT_EQ(canvas.Root().Find(SimulatedRewardedVideoSdk::kOverlayName), nullptr);
+    canvas.BackKey();
+    EXPECT_TRUE(backBelow);
 
     // A video plays once; a disposed one never.
     log.clear();
