@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 namespace lingtai {
 namespace {
@@ -52,15 +54,19 @@ protected:
                                    std::vector<std::string> drop = {TickManager::kTag}) {
         GameData g;
         NewGame(g);
+        pugi::xml_document doc;
         const std::string text = SlotFile::ToSaveText(g, SlotCounters{});
-        std::string children = text.substr(0, text.size() - SecurityUtil::kDigestTailLength);
-        children.erase(0, children.find('>') + 1);
-        for (const std::string& tag : drop) {
-            const size_t at = ElementAt(children, tag);
-            if (at != std::string::npos) children.erase(at, children.find('\n', at) + 1 - at);
+        EXPECT_TRUE(doc.load_string(text.c_str()));
+        std::string body = std::string("<gameslot") + (attrs.empty() ? "" : " ") + std::string(attrs) + ">";
+        body += extra;
+        const pugi::xml_node root = doc.document_element();
+        for (pugi::xml_node c = root.first_child(); c != root.last_child(); c = c.next_sibling()) {
+            if (std::find(drop.begin(), drop.end(), c.name()) != drop.end()) continue;
+            std::ostringstream out;
+            c.print(out, "", pugi::format_raw);
+            body += out.str() + "\n";
         }
-        return std::string("<gameslot") + (attrs.empty() ? "" : " ") + std::string(attrs) + ">" + std::string(extra) +
-               children;
+        return body;
     }
     void WritePlain(std::string_view body, int32_t slot = 0) {
         ASSERT_TRUE(folder->WriteText(GlobalData::GetSlotFileName(slot), SecurityUtil::SealSaveText(body, SlotFile::kTag)));
