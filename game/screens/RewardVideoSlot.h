@@ -14,6 +14,8 @@ enum class AdState : int { none = 0, load_ing = 1, load_ok = 2, load_fail = 3, p
 
 const char* AdStateName(AdState s);
 
+// Made with std::make_shared: the SDK's listeners hold the slot weakly, so a
+// callback that comes after the slot is gone does nothing.
 class RewardVideoSlot : public std::enable_shared_from_this<RewardVideoSlot> {
 public:
     // Fixed texts of the request.
