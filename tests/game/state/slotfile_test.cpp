@@ -96,7 +96,7 @@ TEST_F(SlotFileTest, FreshGameLayout) {
     // Manager elements that exist come in the fixed order, one a line.
     size_t last = 0;
     for (const std::string& tag : {data.tickManager.GetTag(), data.peoManager.GetTag(), data.dungeonManager.GetTag(),
-                                   data.gfManager.GetTag(), data.eqmManager.GetTag(), data.achieveManager.GetTag(),
+                                   data.itemManager.GetTag(), data.gfManager.GetTag(), data.eqmManager.GetTag(), data.achieveManager.GetTag(),
                                    data.sectManager.GetTag()}) {
         const size_t first = ElementAt(text, tag);
         if (first == std::string::npos) continue;
@@ -127,6 +127,13 @@ TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
     data.tickManager.SetDailyCount(CurrencyType::xianyu, 4);
     data.tickManager.halted = true;
     data.tickManager.idleArmed = true;
+    data.dungeonManager.EnsureRecord(3);
+    data.itemManager.AddItem(ItemId::stuff_1, 3, 50);
+    data.gfManager.CreateGf(5);
+    data.gfManager.CreateGf(9);
+    data.eqmManager.CreateEqm(true);
+    data.achieveManager.AddAchieveProgress(AchieveType::ads, 7);
+    data.sectManager.JoinSect(2);
     ASSERT_TRUE(data.Save());
     const std::string first = SlotText(7);
     EXPECT_THAT(first, HasSubstr("<gameslot year=\"2\" day=\"280\" boss=\"3\"><giftcodes>2,5,2</giftcodes>\n<tick"));
@@ -142,6 +149,12 @@ TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
     EXPECT_EQ(loaded.tickManager.GetSpeedLevel(), 2);
     EXPECT_TRUE(loaded.tickManager.HasIdleOption(GuaJiOption::life));
     EXPECT_TRUE(loaded.tickManager.halted);
+    EXPECT_EQ(loaded.itemManager.GetItemCount(ItemId::stuff_1, 3), 50);
+    EXPECT_EQ(loaded.gfManager.GetCount(), 2);
+    EXPECT_EQ(loaded.eqmManager.GetCount(), data.eqmManager.GetCount());
+    EXPECT_EQ(loaded.achieveManager.GetProgress(AchieveType::ads), 7);
+    EXPECT_TRUE(loaded.sectManager.GetPlayerSect());
+    EXPECT_TRUE(loaded.dungeonManager.FindRecord(3));
     ASSERT_TRUE(loaded.WriteSlot());
     EXPECT_EQ(SlotText(7), first);
 }
