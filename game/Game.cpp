@@ -7,6 +7,9 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "game/shell/AppLifecycle.h"
+#include "game/shell/AptitudeRadar.h"
+#include "game/shell/LinggenBar.h"
+#include "game/shell/RadarMap.h"
 #include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/NetClock.h"
@@ -43,6 +46,7 @@
 #include "game/items/LianZhiUI.h"
 #include "game/items/StudyGfUI.h"
 #include "game/items/ZiChuangGfUI.h"
+#include "game/screens/AdsManager.h"
 #include "game/screens/ArchieveListUI.h"
 #include "game/screens/BuffListUI.h"
 #include "game/screens/GameBeiSuUI.h"
@@ -118,6 +122,11 @@ Game::Game(eng::Canvas& c, std::vector<std::string> timeSources) : canvas(c) {
     if (!SoundManager::Instance()) sound = std::make_unique<SoundManager>();
     NetClock::SetConfiguredEndpoints(std::move(timeSources));
 
+    // Game widgets that layouts name by type.
+    RadarMap::RegisterLayoutType();
+    AptitudeRadar::RegisterLayoutType();
+    LinggenBar::RegisterLayoutType();
+
     auto& loader = eng::LayoutLoader::Main();
     errors = loader.LoadAssets();
     if (!errors.empty()) eng::LogError("layouts: {}", errors);
@@ -143,6 +152,7 @@ Game::Game(eng::Canvas& c, std::vector<std::string> timeSources) : canvas(c) {
     }
     if (tips) tips->AddComponent<FloatTips>();
     root->AddComponent<NetClock>();
+    root->AddComponent<AdsManager>();
     root->AddComponent<AppLifecycle>();
     manager = &root->AddComponent<GameManager>();
 }
