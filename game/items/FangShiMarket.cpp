@@ -11,35 +11,20 @@
 
 #include <algorithm>
 #include <sstream>
-#include <type_traits>
 
 namespace lingtai {
 
 namespace {
 
-template <typename F>
-struct FirstArg;
-template <typename C, typename R, typename A>
-struct FirstArg<R (C::*)(A)> {
-    using type = std::remove_cvref_t<A>;
-};
-template <typename C, typename R, typename A>
-struct FirstArg<R (C::*)(A) noexcept> {
-    using type = std::remove_cvref_t<A>;
-};
-
 // Hands the report to the clock, which shows it in the summary after
 // offline progress.
-template <typename TM>
-void StoreReport(TM& tm, const FangShiMarket::BuyReport& r) {
-    if constexpr (requires { &TM::SetMarketReport; }) {
-        typename FirstArg<decltype(&TM::SetMarketReport)>::type info;
-        info.opencount = r.opencount;
-        info.totalnum = r.totalnum;
-        info.buynum = r.buynum;
-        info.buycost = r.buycost;
-        tm.SetMarketReport(info);
-    }
+void StoreReport(TickManager& tm, const FangShiMarket::BuyReport& r) {
+    BuyFangShiInfo info;
+    info.opencount = r.opencount;
+    info.totalnum = r.totalnum;
+    info.buynum = r.buynum;
+    info.buycost = r.buycost;
+    tm.SetMarketReport(info);
 }
 
 }  // namespace

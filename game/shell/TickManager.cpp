@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "game/characters/PeoInfo.h"
 #include "game/screens/GameBeiSuUI.h"
+#include "game/shell/GameEvent.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
@@ -12,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -257,5 +260,127 @@ bool TickManager::LoadXml(const pugi::xml_node& element) {
     }
     return ok;
 }
+
+// ---- offline progress ----
+
+namespace {
+
+// Blocks until a track is full at the base tick rate; a track that gains
+// nothing never fills.
+double TicksUntilFull(const LvlExpTrack& track) {
+    const double left = track.GetLvlNeed().need - track.GetExp();
+    if (!(left > 0)) return 0;
+    const double rate = track.GetRate();
+    if (!(rate > 0)) return std::numeric_limits<double>::infinity();
+    return left / rate * Util::GetBaseTickRate();
+}
+
+// Clears offlineRunning however the advance ends.
+struct OfflineRun {
+    explicit OfflineRun(bool& f) : flag(f) { flag = true; }
+    ~OfflineRun() { flag = false; }
+    OfflineRun(const OfflineRun&) = delete;
+    OfflineRun& operator=(const OfflineRun&) = delete;
+    bool& flag;
+};
+
+}  // namespace
+
+void TickManager::ApplyOfflineProgress() {
+    NetClock* clock = GameManager::GetNetClock();
+    if (!clock || !clock->GotTime()) {
+        // The title screen lets no one in without a network time.
+        eng::LogError("offline: no network time, time away not settled");
+        return;
+    }
+    const DateTime now = clock->GetTime();
+    const int64_t elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - saveTime).count();
+    eng::LogInfo("offline: {} s away", elapsed);
+    if (elapsed > 0) CountDownTimers(elapsed);
+
+    const int32_t day = DayNumberOf(now);
+    if (day != dayNumber) {
+        eng::LogInfo("offline: new day {} (last reset {})", day, dayNumber);
+        dayNumber = day;
+        dailyCounts.fill(0);
+        owner.ResetBossCount();
+    }
+
+    if (!idleArmed) return;
+    std::shared_ptr<PeoInfo> player = owner.GetPlayer();
+    if (!player) {
+        eng::LogError("offline: idling armed but the slot has no player");
+        return;
+    }
+    if (player->GetBigLvl() < Util::GetGuaJiMinBigLvl()) return;
+    idleArmed = false;
+    halted = true;
+    if (player->IsDead()) return;
+
+    const int32_t rate = GetTickSpeed(true).first;
+    if (rate <= 0) return;
+    const int64_t cap = GetOfflineCap(rate).first;
+    const int64_t earned =
+        Util::SaturateToLong(static_cast<double>(static_cast<float>(elapsed) / Util::GetSecondsPerBlock(rate)));
+    const int64_t blocks = std::min(earned, cap);
+    eng::LogInfo("offline: {} s away, {} blocks earned, cap {}, granted {}", elapsed, earned, cap, blocks);
+    if (blocks <= 0) return;
+
+    const BigNum lingshiBefore = player->GetMoney(CurrencyType::lingshi);
+    const double xiuweiBefore = player->GetXiuweiTrack().GetExp();
+    const double battleExpBefore = player->GetBattleExpTrack().GetExp();
+    const int64_t perBlock = Util::GetDaysPerYear();
+    const int64_t ticks = blocks > std::numeric_limits<int64_t>::max() / perBlock
+                              ? std::numeric_limits<int64_t>::max()
+                              : blocks * perBlock;
+    {
+        OfflineRun running(offlineRunning);
+        owner.AdvanceTicks(ticks);
+    }
+
+    const std::string& label = TextTable::GetLabelFormat();
+    const std::string market =
+        marketReport.HasContent()
+            ? TextTable::Format(834, marketReport.opencount, Util::FormatLongText(marketReport.buynum),
+                                Util::FormatLongText(marketReport.totalnum), Util::FormatBigNumText(marketReport.buycost))
+            : std::string(kMarketIdleLine);
+    const std::string lingshi =
+        TextTable::FormatWith(label, TextTable::GetCurrencyName(CurrencyType::lingshi),
+                              Util::FormatBigNumText(player->GetMoney(CurrencyType::lingshi) - lingshiBefore));
+    const std::string xiuwei = TextTable::FormatWith(label, TextTable::GetText(51),
+                                                     Util::FormatDouble(player->GetXiuweiTrack().GetExp() - xiuweiBefore));
+    const std::string battleExp = TextTable::FormatWith(
+        label, TextTable::GetText(52), Util::FormatDouble(player->GetBattleExpTrack().GetExp() - battleExpBefore));
+    const std::string head = TextTable::Format(819, blocks);
+    owner.eventManager.AddEvent(std::make_shared<TextTipsEvent>(
+        0, TextTable::FormatWith(kOfflineReportFormat, head, lingshi, xiuwei, battleExp, market)));
+}
+
+std::array<int64_t, 4> TickManager::GetOfflineLimits() {
+    std::shared_ptr<PeoInfo> player = owner.GetPlayer();
+    if (!player || player->IsDead()) return {0, 0, 0, 0};
+    const int64_t perBlock = Util::GetDaysPerYear();
+    const double full = std::max({0.0, TicksUntilFull(player->GetXiuweiTrack()),
+                                  TicksUntilFull(player->GetBattleExpTrack())});
+    const int64_t l0 = Util::SaturateToLong(full) / perBlock;
+    const int64_t l1 = owner.dungeonManager.GetCurDungeon().GetEntryCooldown() / perBlock;
+    const int64_t l2 = player->GetTianjieCountdown() / perBlock;
+    const int64_t l3 = player->GetLifeDaysLeft() / perBlock;
+    return {l0, l1, l2, l3};
+}
+
+std::pair<int64_t, int64_t> TickManager::GetOfflineCap(int32_t rate) {
+    std::shared_ptr<PeoInfo> player = owner.GetPlayer();
+    if (!player || player->IsDead()) return {0, 0};
+    const auto [l0, l1, l2, l3] = GetOfflineLimits();
+    int64_t most = player->IsTianjieStage() ? l2 : l3;
+    if (HasIdleOption(GuaJiOption::dujie)) most = std::min(most, l0);
+    if (l1 >= 0 && HasIdleOption(GuaJiOption::mijing)) most = std::min(most, l1);
+    if (rate <= 0) return {most, 0};
+    const float seconds = Util::GetSecondsPerBlock(rate) * static_cast<float>(most);
+    return {most, Util::SaturateToLong(static_cast<double>(seconds))};
+}
+
+void TickManager::SetMarketReport(BuyFangShiInfo info) { marketReport = std::move(info); }
 
 }  // namespace lingtai

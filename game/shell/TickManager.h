@@ -1,7 +1,9 @@
 #pragma once
 // The game clock of one save slot: turns frames into tick batches (one tick
 // is one game day), counts the countdown timers down in real seconds, and
-// keeps the speed-up level, the daily counters and the idle options.
+// keeps the speed-up level, the daily counters and the idle options. After a
+// load it grants the time spent away (offline progress).
+#include "game/shell/BuyFangShiInfo.h"
 #include "game/shell/NetClock.h"
 #include "game/shell/ShellTypes.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,19 @@ public:
     // Reads the clock's element; false when a value was malformed (skipped).
     bool LoadXml(const pugi::xml_node& element);
 
+    // Settles the time away after a slot was read and the clock anchored:
+    // timers, the daily reset and, when idling was armed, whole game years.
+    void ApplyOfflineProgress();
+    // Blocks (game years) until the cultivation tracks are full, until the
+    // current dungeon opens again, until the next tribulation and until the
+    // end of life; all 0 for a dead player.
+    std::array<int64_t, 4> GetOfflineLimits();
+    // (most blocks, seconds of absence they are worth) at a tick rate.
+    std::pair<int64_t, int64_t> GetOfflineCap(int32_t rate);
+    // The market's report of the running offline advance.
+    void SetMarketReport(BuyFangShiInfo info);
+    const BuyFangShiInfo& GetMarketReport() const { return marketReport; }
+
     int32_t GetFrameCount() const { return frameCount; }
     int32_t GetFramesPerBatch() const { return framesPerBatch; }
     int32_t GetDayNumber() const { return dayNumber; }
@@ -92,6 +108,11 @@ public:
     static constexpr const char* kTimersTag = "timers";
     static constexpr const char* kIdleOptionsTag = "idleopts";
 
+    // The report of an offline advance: head, spirit stones, cultivation,
+    // battle experience, market.
+    static constexpr std::string_view kOfflineReportFormat = "{0}\n{1}\n{2}\n{3}\n{4}";
+    static constexpr std::string_view kMarketIdleLine = "坊市：未有采买";
+
 private:
     static float Now();
 
@@ -110,6 +131,7 @@ private:
     float secondTime = 0.f;
     float clockAnchor = 0.f;
     bool firstFrame = true;
+    BuyFangShiInfo marketReport;
 };
 
 }  // namespace lingtai
