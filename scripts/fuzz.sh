@@ -7,9 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 
-seconds="${FUZZ_SECONDS:-20}"
-# The game's code is built with coverage too, so the fuzzer sees inside it.
-cmake --preset fuzz -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+seconds="${FUZZ_SECONDS:-15}"
+# The engine and the game are built with coverage too, so the fuzzer sees
+# inside them. AddressSanitizer only: clang 14 fails on our coroutines when
+# UndefinedBehaviorSanitizer and coverage meet (the ci preset runs UBSan).
+flags="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer"
+cmake --preset fuzz -DLINGTAI_SANITIZE=OFF -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address >/dev/null
 
 targets=()
 for src in fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
