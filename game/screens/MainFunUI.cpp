@@ -225,6 +225,11 @@ void MainFunUI::Open() {
     BaseUI::Open();
     FitGridCellWidth(slotGrid);
     RefreshBadges();
+    // A badge switched on while the screen was hidden lost its pulse; start it again.
+    for (auto& [id, button] : badges) {
+        eng::Node* badge = button ? button->node().Find(kBadgeChild) : nullptr;
+        if (badge && badge->ActiveSelf()) SetBadge(id, true);
+    }
 }
 
 bool MainFunUI::RefreshOnTick() {
