@@ -330,6 +330,14 @@ private:
         ForEachCall(f, "Format", "TextTable", true, [&](const std::vector<std::string>& args, const std::string& where) {
             AddIds(f.path, args[0], static_cast<int>(args.size()) - 1, where);
         });
+        // FormatWith(TextTable::GetText(id), ...): the text is the format.
+        ForEachCall(f, "FormatWith", "TextTable", true, [&](const std::vector<std::string>& args, const std::string& where) {
+            constexpr std::string_view kInner = "TextTable::GetText(";
+            const std::string& first = args[0];
+            if (!first.starts_with(kInner) || MatchingClose(first, kInner.size() - 1) != first.size() - 1) return;
+            AddIds(f.path, std::string_view(first).substr(kInner.size(), first.size() - kInner.size() - 1),
+                   static_cast<int>(args.size()) - 1, where);
+        });
         for (const IndirectIds& in : indirect_) {
             if (in.kind != "wrapper" || in.values.empty()) continue;
             // A wrapper is called bare in its own file, elsewhere through its class.
@@ -819,6 +827,7 @@ const std::string& TextTable::GetText(int id) { return lines[id]; }
 void ShowLabel(Node* n, int textId) { n->SetText(TextTable::GetText(textId)); }
 void F() { ShowLabel(a, 70); Ui::ShowLabel(b, kTitleText); }
 std::string G(int t) { return TextTable::GetText(200 + t / 8); }
+std::string H() { return TextTable::FormatWith(TextTable::GetText(kTitleText), a, b) + TextTable::FormatWith(kOwnFormat, c); }
 )src";
     std::vector<SourceFile> files = {{"game/a/A.h", StripCode(header)},
                                      {"game/a/A.cpp", StripCode(source)},
@@ -836,7 +845,7 @@ std::string G(int t) { return TextTable::GetText(200 + t / 8); }
     const std::set<std::tuple<int, int, bool>> expected = {
         {7, 0, true},  {8, 2, true},  {12, 0, true},  {9, 0, true},   {30, 0, true},   {31, 0, true},
         {32, 0, true}, {50, 0, false}, {51, 0, false}, {52, 0, false}, {40, 1, false}, {41, 1, false},
-        {42, 1, false}, {43, 1, false}, {60, 0, true},  {70, 0, true},   {71, 0, true},   {200, 0, false},
+        {42, 1, false}, {43, 1, false}, {60, 0, true},  {70, 0, true},   {71, 0, true},   {12, 2, true},   {200, 0, false},
         {201, 0, false},
     };
     EXPECT_EQ(uses, expected);
