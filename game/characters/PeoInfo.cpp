@@ -287,7 +287,12 @@ int32_t PeoInfo::MakeDevourKey(int32_t level, AttrType attr) { return level * 10
 std::pair<int32_t, int32_t> PeoInfo::SplitDevourKey(int32_t key) { return {key / 10000 - 1, key % 10000}; }
 
 bool PeoInfo::DevourEqm(const EqmData& piece) {
-    LvlExpTrack& track = tracks[13 + static_cast<size_t>(PeoLinks::EqmGetSlot(piece))];
+    const int slot = static_cast<int>(PeoLinks::EqmGetSlot(piece));
+    if (slot < 0 || slot >= static_cast<int>(EqmSlot::count)) {
+        eng::LogError("devour: equipment piece with slot {} refused", slot);
+        return false;
+    }
+    LvlExpTrack& track = tracks[13 + static_cast<size_t>(slot)];
     if (track.IsExpFull()) return false;
     track.AddExp(1);
     AttrDict rolled;

@@ -4,21 +4,22 @@
 #include "engine/core/Random.h"
 #include "game/battles/DungeonManager.h"
 #include "game/battles/SectManager.h"
+#include "game/battles/SectMemberData.h"
 #include "game/characters/JingjieInfo.h"
+#include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/GfData.h"
 #include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
 #include "game/shell/BaseUI.h"
 #include "game/shell/FloatTips.h"
 #include "game/shell/GameEvent.h"
 #include "game/shell/GameManager.h"
+#include "game/screens/AchieveManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
 #include <cmath>
-
-// Lookups of owned techniques, equipment pieces and sect memberships find
-// nothing yet, so the calls on those objects below are never reached.
 
 namespace lingtai {
 
@@ -74,32 +75,47 @@ int64_t PeoLinks::GetLayerStep(int64_t stage, int64_t stages) {
     return DungeonManager::GetLayerStep(static_cast<int32_t>(stage), static_cast<int32_t>(stages));
 }
 
-int64_t PeoLinks::GetItemCount(ItemId, int32_t) { return 0; }
+int64_t PeoLinks::GetItemCount(ItemId item, int32_t lvl) {
+    auto* g = Game();
+    return g ? g->itemManager.GetItemCount(item, lvl) : 0;
+}
 
-std::shared_ptr<GfData> PeoLinks::FindGf(int32_t) { return nullptr; }
-int32_t PeoLinks::GfGrade(const GfData&) { return 0; }
-bool PeoLinks::GfIsZiChuang(const GfData&) { return false; }
-int32_t PeoLinks::GfProficiencyLvl(const GfData&) { return 0; }
-void PeoLinks::GfGetElements(const GfData&, std::vector<ElementType>&) {}
-void PeoLinks::GfResetProficiency(GfData&) {}
-void PeoLinks::GfPractice(GfData&, int64_t, PeoInfo&) {}
-void PeoLinks::GfCollectAttrs(const GfData&, AttrDict&) {}
-void PeoLinks::GfCollectDevourAttrs(const GfData&, AttrDict&) {}
-void PeoLinks::GfCalcLvlRow(int32_t, int32_t, double& init, double& setAn, double& setSn) {
-    init = 100;
-    setAn = 0;
-    setSn = 0;
+std::shared_ptr<GfData> PeoLinks::FindGf(int32_t id) {
+    auto* g = Game();
+    return g ? g->gfManager.Get(id) : nullptr;
+}
+int32_t PeoLinks::GfGrade(const GfData& gf) { return gf.GetGrade(); }
+bool PeoLinks::GfIsZiChuang(const GfData& gf) { return gf.IsZiChuang(); }
+int32_t PeoLinks::GfProficiencyLvl(const GfData& gf) { return gf.GetProficiency().GetLvl(); }
+void PeoLinks::GfGetElements(const GfData& gf, std::vector<ElementType>& out) { gf.GetElements(out); }
+void PeoLinks::GfResetProficiency(GfData& gf) { gf.ResetProficiency(); }
+void PeoLinks::GfPractice(GfData& gf, int64_t ticks, PeoInfo& owner) { gf.Practice(ticks, owner); }
+void PeoLinks::GfCollectAttrs(const GfData& gf, AttrDict& dict) { gf.CollectAttrs(dict); }
+void PeoLinks::GfCollectDevourAttrs(const GfData& gf, AttrDict& dict) {
+    GfData::CollectRolledAttrs(gf.GetGrade(), gf.GetQuality(), gf.GetSeed(), GfManager::GetMaxLvl(), gf.IsPerfect(),
+                               gf.IsZiChuang(), dict);
+}
+void PeoLinks::GfCalcLvlRow(int32_t grade, int32_t lvl, double& init, double& setAn, double& setSn) {
+    const GfLvlRow row = GfManager::CalcGfLvlRow(grade, lvl);
+    init = row.init;
+    setAn = row.rate;
+    setSn = row.need;
 }
 
 int32_t PeoLinks::GfDevourNeed(int32_t a) { return GfManager::GetDevourNeed(a); }
 double PeoLinks::GfDevourFactor(int32_t k) { return GfManager::GetDevourFactor(k); }
-double PeoLinks::GfZiChuangRateBonus() { return 0.3; }
+double PeoLinks::GfZiChuangRateBonus() { return GfData::GetZiChuangRateBonus(); }
 
-std::shared_ptr<EqmData> PeoLinks::FindEqm(int32_t) { return nullptr; }
-int32_t PeoLinks::EqmGrade(const EqmData&) { return 0; }
-EqmSlot PeoLinks::EqmGetSlot(const EqmData&) { return EqmSlot::wuqi; }
-void PeoLinks::EqmCollectAttrs(const EqmData&, AttrDict&) {}
-void PeoLinks::EqmCollectRolledAttrs(const EqmData&, AttrDict&) {}
+std::shared_ptr<EqmData> PeoLinks::FindEqm(int32_t id) {
+    auto* g = Game();
+    return g ? g->eqmManager.Get(id) : nullptr;
+}
+int32_t PeoLinks::EqmGrade(const EqmData& eqm) { return eqm.GetGrade(); }
+EqmSlot PeoLinks::EqmGetSlot(const EqmData& eqm) { return eqm.GetSlot(); }
+void PeoLinks::EqmCollectAttrs(const EqmData& eqm, AttrDict& dict) { eqm.CollectAttrs(dict); }
+void PeoLinks::EqmCollectRolledAttrs(const EqmData& eqm, AttrDict& dict) {
+    EqmData::CollectRolledAttrs(eqm.GetGrade(), eqm.GetSlot(), eqm.GetQuality(), eqm.GetSeed(), eqm.IsPerfect(), dict);
+}
 
 int32_t PeoLinks::EqmDevourNeed(int32_t a) { return EqmManager::GetDevourNeed(a); }
 float PeoLinks::EqmDevourFactor(int32_t k) { return EqmManager::GetDevourFactor(k); }
@@ -117,9 +133,12 @@ void PeoLinks::AddEnemyEqmAttrs(int32_t b, int32_t s, int32_t seed, AttrDict& di
     EqmManager::AddEnemyEqmAttrs(b, s, seed, dict);
 }
 
-std::shared_ptr<SectMemberData> PeoLinks::GetPlayerSect() { return nullptr; }
-void PeoLinks::SectAddAttrs(const SectMemberData&, AttrDict&) {}
-void PeoLinks::SectTickSalary(SectMemberData&, int64_t, PeoInfo&) {}
+std::shared_ptr<SectMemberData> PeoLinks::GetPlayerSect() {
+    auto* g = Game();
+    return g ? g->sectManager.GetPlayerSect() : nullptr;
+}
+void PeoLinks::SectAddAttrs(const SectMemberData& member, AttrDict& dict) { member.AddSectAttrs(dict); }
+void PeoLinks::SectTickSalary(SectMemberData& member, int64_t ticks, PeoInfo& peo) { member.TickSalary(ticks, peo); }
 
 void PeoLinks::AddSectAttrBonus(int32_t level, int32_t small, AttrType effect, int32_t seed, AttrDict& dict) {
     SectManager::AddSectAttrBonus(level, small, effect, seed, dict);
@@ -130,7 +149,11 @@ int64_t PeoLinks::CuiTiNeed(int32_t lvl) { return 5 * static_cast<int64_t>(lvl) 
 void PeoLinks::RaiseLhLvl(int32_t totalLvl) {
     if (auto* g = Game()) g->globalData.RaiseLhLvl(totalLvl);
 }
-void PeoLinks::SetPlayerLvlAchievement(int64_t) {}
-void PeoLinks::AddBreakthroughAchievement() {}
+void PeoLinks::SetPlayerLvlAchievement(int64_t totalLvl) {
+    if (auto* g = Game()) g->achieveManager.SetAchieveProgress(AchieveType::playerlvl, totalLvl);
+}
+void PeoLinks::AddBreakthroughAchievement() {
+    if (auto* g = Game()) g->achieveManager.AddAchieveProgress(AchieveType::dj_sucesscount, 1);
+}
 
 }  // namespace lingtai

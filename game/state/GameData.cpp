@@ -9,7 +9,12 @@
 
 namespace lingtai {
 
-GameData::GameData() : tickManager(*this) {}
+GameData::GameData() : tickManager(*this) {
+    // These managers reach the player, clock and rosters of this slot.
+    itemManager.Bind(*this);
+    dungeonManager.Bind(*this);
+    achieveManager.Bind(*this);
+}
 
 std::shared_ptr<PeoInfo> GameData::GetPlayer() {
     if (!player) player = peoManager.Get(0);
@@ -29,7 +34,7 @@ void GameData::Reset() {
     tickManager.AnchorNewGame();
     peoManager.OnNewGame();
     dungeonManager.OnNewGame();
-    // The bag's starting content comes with the bag.
+    itemManager.OnNewGame();
     eventManager.Reset();
     year = 0;
     day = 0;
@@ -53,7 +58,7 @@ void GameData::AdvanceTicks(int64_t n) {
     peoManager.TickTime(n);
     auto p = GetPlayer();
     dungeonManager.Tick(n, p ? p->GetBigLvl() : 0);
-    // The market boards tick with the bag's issue.
+    itemManager.Tick(n);
 }
 
 void GameData::RecalcPlayerRates() {
