@@ -1,5 +1,6 @@
 #include "game/battles/SectManager.h"
 
+#include "game/items/OwnedRegistryXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/characters/JingjieInfo.h"
@@ -84,59 +85,13 @@ void SectManager::LeaveSect() {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string SectManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
-    el.append_attribute(kAttrNextId).set_value(nextId);
-    if (!items.empty()) {
-        pugi::xml_node list = el.append_child(kListTag);
-        for (const auto& [id, member] : items) {
-            const std::string text = static_cast<const OwnedData&>(*member).ToXml();
-            list.append_buffer(text.data(), text.size());
-        }
-    }
-    std::ostringstream out;
-    el.print(out, "", pugi::format_raw);
-    return out.str();
-}
+std::string SectManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrNextId, kListTag, nextId, items); }
 
 bool SectManager::LoadXml(pugi::xml_node element) {
     Clear();
-    if (!element) return false;
-    for (const pugi::xml_attribute& attr : element.attributes()) {
-        if (std::strcmp(attr.name(), kAttrNextId) == 0) {
-            const std::optional<int32_t> v = OwnedData::ParseInt32(attr.value());
-            if (!v) {
-                eng::LogError("<{}>: next id \"{}\" is not a whole number", element.name(), attr.value());
-                Clear();
-                return false;
-            }
-            nextId = *v;
-        } else {
-            eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-        }
-    }
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), kListTag) != 0) {
-            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
-            continue;
-        }
-        for (const pugi::xml_node& node : child.children()) {
-            if (node.type() != pugi::node_element) continue;
-            auto member = std::make_shared<SectMemberData>();
-            if (!static_cast<OwnedData&>(*member).LoadXml(node)) {
-                Clear();
-                return false;
-            }
-            if (!items.emplace(member->GetId(), member).second) {
-                eng::LogError("<{}>: membership id {} appears twice", element.name(), member->GetId());
-                Clear();
-                return false;
-            }
-        }
-    }
-    return true;
+    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "membership", items, nextId)) return true;
+    Clear();
+    return false;
 }
 
 // ---- sect rules -----------------------------------------------------------------

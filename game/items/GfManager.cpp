@@ -1,5 +1,6 @@
 #include "game/items/GfManager.h"
 
+#include "game/items/OwnedRegistryXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battles/SectManager.h"
@@ -92,60 +93,13 @@ void GfManager::RemoveGf(const std::shared_ptr<GfData>& gf) {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string GfManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
-    el.append_attribute(kAttrNextId).set_value(nextId);
-    if (!items.empty()) {
-        pugi::xml_node list = el.append_child(kListTag);
-        for (const auto& [id, gf] : items) {
-            const std::string text = gf->ToXml();
-            list.append_buffer(text.data(), text.size());
-        }
-    }
-    std::ostringstream out;
-    el.print(out, "", pugi::format_raw);
-    return out.str();
-}
+std::string GfManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrNextId, kListTag, nextId, items); }
 
 bool GfManager::LoadXml(pugi::xml_node element) {
     Clear();
-    if (!element) return false;
-    for (const pugi::xml_attribute& attr : element.attributes()) {
-        if (std::strcmp(attr.name(), kAttrNextId) == 0) {
-            const std::optional<int32_t> v = OwnedData::ParseInt32(attr.value());
-            if (!v) {
-                eng::LogError("<{}>: next id \"{}\" is not a whole number", element.name(), attr.value());
-                Clear();
-                return false;
-            }
-            nextId = *v;
-        } else {
-            eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-        }
-    }
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), kListTag) != 0) {
-            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
-            continue;
-        }
-        for (const pugi::xml_node& node : child.children()) {
-            if (node.type() != pugi::node_element) continue;
-            auto gf = std::make_shared<GfData>();
-            std::shared_ptr<OwnedData> owned = gf;
-            if (!owned->LoadXml(node)) {
-                Clear();
-                return false;
-            }
-            if (!items.emplace(gf->GetId(), gf).second) {
-                eng::LogError("<{}>: technique id {} appears twice", element.name(), gf->GetId());
-                Clear();
-                return false;
-            }
-        }
-    }
-    return true;
+    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "technique", items, nextId)) return true;
+    Clear();
+    return false;
 }
 
 // ---- study slots and levels -----------------------------------------------------
