@@ -20,7 +20,6 @@
 #include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LinggenBar.h"
-#include "game/shell/RadarMap.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"
@@ -166,24 +165,20 @@ void MainFunUI::Init() {
     attrText0 = TextAt(kAttr0Path);
     attrText1 = TextAt(kAttr1Path);
 
-    // The charts: the radar and its feeder share a node; both come with the screen.
+    // The charts come with the layout.
     if (eng::Node* radarNode = FindChild(kRadarPath)) {
-        auto* radar = radarNode->GetComponent<RadarMap>();
-        if (!radar) {
-            radar = &radarNode->AddComponent<RadarMap>();
-            radar->radius = 140;
-            radar->bglineWidth = 2.f;
-            radar->bglineColor = RadarColor{0.85f, 0.77f, 0.59f, 1.f};
-            radar->datelineColor = RadarColor{0.24f, 0.60f, 0.47f, 0.85f};
-        }
         aptitudeRadar = radarNode->GetComponent<AptitudeRadar>();
-        if (!aptitudeRadar) aptitudeRadar = &radarNode->AddComponent<AptitudeRadar>();
-        aptitudeRadar->Setup();
+        if (aptitudeRadar)
+            aptitudeRadar->Setup();
+        else
+            eng::LogError("panel {}: '{}' holds no aptitude radar", node().Name(), kRadarPath);
     }
     if (eng::Node* barNode = FindChild(kLinggenBarPath)) {
         linggenBar = barNode->GetComponent<LinggenBar>();
-        if (!linggenBar) linggenBar = &barNode->AddComponent<LinggenBar>();
-        linggenBar->Setup();
+        if (linggenBar)
+            linggenBar->Setup();
+        else
+            eng::LogError("panel {}: '{}' holds no spirit-root bar", node().Name(), kLinggenBarPath);
     }
 
     // Routing buttons.
