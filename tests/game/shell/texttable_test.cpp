@@ -29,12 +29,12 @@ namespace {
 
 // ---- Text ids used by the game's code ----------------------------------------
 // The asset check below finds the ids by reading the game's sources: every
-// call of TextTable::GetText / TextTable::Format (or the unqualified calls
-// inside TextTable itself) and the expression giving its id. Ids written as a
-// literal, a named constant, an element of a constant array or a choice
-// between such are resolved from the code; any other id expression must be
-// listed in kIndirectIds with the constant it draws from, so a new call site
-// can never slip past the check.
+// call of TextTable::GetText / TextTable::Format (bare inside TextTable
+// itself), of FormatWith on a GetText, and the expression giving its id. Ids
+// written as a literal, a named constant, an element of a constant array or a
+// choice between such are resolved from the code; any other id expression
+// must be listed in IndirectIdList() with where its ids come from, so a new
+// call site can never slip past the check.
 
 struct SourceFile {
     std::string path;  // relative to the repository root
