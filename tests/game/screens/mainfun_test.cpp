@@ -429,5 +429,17 @@ TEST_F(MainScreen, BadgesShowOnTheMarketAndAchievementsButtonsAndPulse) {
     EXPECT_FALSE(achieve->ActiveSelf());
 }
 
+TEST_F(MainScreen, ABadgeSwitchedOnWhileTheScreenIsHiddenPulsesOnceItOpens) {
+    screen().Close();
+    h.gm().SetBadge(BadgeId::archive, true);
+    h.Frames(30);
+    eng::Node* achieve = Find("bottom/achieve/badge");
+    EXPECT_FLOAT_EQ(achieve->Rect().LocalScale().x, 1.f);
+    screen().Open();
+    EXPECT_TRUE(achieve->ActiveInHierarchy());
+    h.Frames(30);
+    EXPECT_NEAR(achieve->Rect().LocalScale().x, 0.8f, 0.02f);
+}
+
 }  // namespace
 }  // namespace lingtai
