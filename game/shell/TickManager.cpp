@@ -265,7 +265,7 @@ bool TickManager::LoadXml(const pugi::xml_node& element) {
 
 namespace {
 
-// Blocks until a track is full at the base tick rate; a track that gains
+// Ticks until a track is full at the base tick rate; a track that gains
 // nothing never fills.
 double TicksUntilFull(const LvlExpTrack& track) {
     const double left = track.GetLvlNeed().need - track.GetExp();

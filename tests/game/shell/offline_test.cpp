@@ -91,8 +91,6 @@ protected:
     // tribulation stage, with 50 years of life left.
     void NewSlot() {
         data = std::make_unique<GameData>();
-        data->itemManager.Bind(*data);
-        data->dungeonManager.Bind(*data);
         player = data->peoManager.CreatePeo(false);
         player->SetLvl(4, 1);
         player->SetAge(18);
@@ -386,6 +384,24 @@ TEST_F(OfflineTest, AutoBuyForwardsTheBoardsReportToTheClock) {
     EXPECT_EQ(r.buynum, buy.GetLastReport().buynum);
     EXPECT_EQ(r.buycost, buy.GetLastReport().buycost);
     EXPECT_TRUE(r.HasContent());
+}
+
+TEST_F(OfflineTest, AutoBuyDuringTheAdvanceFillsTheMarketLine) {
+    player->SetMoney(CurrencyType::lingshi, BigNum::FromLong(1'000'000'000));
+    LoadArmedHourAgo();
+    clock().AddIdleOption(GuaJiOption::autobuy);
+    data->itemManager.GetBoard(FangShiKind::buy).SetCountdown(10);
+    clock().ApplyOfflineProgress();
+
+    // The board reports only while the advance runs.
+    const BuyFangShiInfo& r = clock().GetMarketReport();
+    ASSERT_TRUE(r.HasContent()) << r.opencount << " " << r.totalnum << " " << r.buynum << " " << Util::FormatBigNumText(r.buycost);
+    EXPECT_GE(r.opencount, 1);
+    EXPECT_EQ(r.buynum, r.totalnum);
+    const auto lines = ReportLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "坊市开" + std::to_string(r.opencount) + "次，购" + Util::FormatLongText(r.buynum) + "/" +
+                            Util::FormatLongText(r.totalnum) + "件，耗" + Util::FormatBigNumText(r.buycost));
 }
 
 }  // namespace
