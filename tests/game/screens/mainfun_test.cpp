@@ -10,6 +10,7 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
+#include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
 #include "game/screens/HelpUI.h"
 #include "game/screens/MainFunUI.h"
@@ -181,6 +182,19 @@ TEST_F(MainScreen, EquipmentSlotsAreLockedBelowTheFirstRealmAndOpenFromIt) {
         EXPECT_EQ(TextOf(slot + "/lock"),
                   TextTable::Format(278, EqmManager::GetSlotName(static_cast<EqmSlot>(s))));
     }
+    // A worn piece shows its name and title in its slot.
+    auto piece = h.data().eqmManager.CreateEqm(true);
+    ASSERT_TRUE(piece);
+    const int s = static_cast<int>(piece->GetSlot());
+    player().AddOwnedEqm(piece->GetId());
+    player().EquipEqm(s, piece->GetId());
+    Repaint();
+    const std::string worn = "scroll/Viewport/Content/slots/slot_" + std::to_string(s);
+    EXPECT_FALSE(Active(worn + "/lock"));
+    EXPECT_EQ(TextOf(worn + "/name"), piece->GetName());
+    EXPECT_EQ(TextOf(worn + "/label"),
+              EqmManager::GetEqmTitle(piece->GetGrade(), piece->GetQuality(), piece->GetSlot()));
+    EXPECT_TRUE(Interactable(worn));
     // The slots share the grid's width.
     auto* grid = Find("scroll/Viewport/Content/slots")->GetComponent<eng::GridLayoutGroup>();
     EXPECT_FLOAT_EQ(grid->CellSize().x, (Find("scroll/Viewport/Content/slots")->Rect().Width() - 3 * 24 - 48) / 4);
