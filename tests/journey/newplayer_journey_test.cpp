@@ -1,0 +1,340 @@
+// A new player's road, headless, with a temporary data folder and a time
+// server on the loopback address: agreement, title, creation, the main
+// screen with time running, the save on going to the background, and the
+// next start of the app loading the same character. The same road also runs
+// through the built program with the scripts beside this file.
+#include "engine/core/DataFolder.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/System.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Node.h"
+#include "game/Game.h"
+#include "game/characters/PeoInfo.h"
+#include "game/screens/InitPeoInfoUI.h"
+#include "game/screens/MainUI.h"
+#include "game/shell/BigNum.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+#include "game/state/GlobalData.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lingtai {
+namespace {
+
+// Answers every GET on 127.0.0.1 with an empty 200 carrying a fixed Date.
+class LoopbackTimeServer {
+public:
+    explicit LoopbackTimeServer(std::string date) : date_(std::move(date)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        ::listen(fd_, 8);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LoopbackTimeServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            char buf[2048];
+            std::string req;
+            while (req.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                req.append(buf, static_cast<size_t>(n));
+            }
+            std::string resp =
+                "HTTP/1.1 200 OK\r\nDate: " + date_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            ::send(c, resp.data(), resp.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    std::string date_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+constexpr const char* kPanels = "Game/uiRoot/panels/";
+constexpr const char* kRows = "Game/uiRoot/panels/MainUI/box/slots/list/Viewport/Content/";
+
+class NewPlayerJourney : public ::testing::Test {
+protected:
+    void Boot() {
+        eng::System::SetLanguageOverride(eng::SystemLanguage::ChineseSimplified);
+        Util::ResetSystemLanguageCacheForTests();
+        eng::LayoutLoader::SetMain(std::make_shared<eng::LayoutLoader>());
+        eng::HttpClient::SetMain(nullptr);
+        eng::AppConfig config;
+        config.headless = true;
+        config.dataDir = dir.Path();
+        config.assetsDir = LINGTAI_TEST_ASSETS_DIR;
+        config.timeSources = {server.Url()};
+        loop = std::make_unique<eng::FrameLoop>(config);
+        loop->onCreate = [this, config](eng::Canvas& canvas) {
+            game = std::make_unique<Game>(canvas, config.timeSources);
+        };
+        std::string error;
+        ASSERT_TRUE(loop->Open(error)) << error;
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->Errors(), "");
+    }
+    void Shutdown() {
+        game.reset();
+        loop.reset();
+    }
+    void TearDown() override {
+        Shutdown();
+        eng::System::SetLanguageOverride(std::nullopt);
+        Util::ResetSystemLanguageCacheForTests();
+        eng::HttpClient::SetMain(nullptr);
+        eng::Settings::SetMain(nullptr);
+        eng::DataFolder::SetMain(nullptr);
+    }
+    GameManager& gm() { return game->Manager(); }
+    GameData& data() { return gm().GetGameData(); }
+    eng::Canvas& canvas() { return loop->GetCanvas(); }
+    MainUI& title() { return gm().GetPanelAs<MainUI>(PanelId::mainui); }
+    // Headless frames outrun the loopback answer: frames with short sleeps,
+    // for up to ten seconds of real time.
+    void WaitForSlots() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(title().IsOpen() && title().GetListHolder()->ActiveInHierarchy()) &&
+               std::chrono::steady_clock::now() < until) {
+            loop->RunFrames(1);
+            if (!title().GotNetTime()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(title().GetListHolder()->ActiveInHierarchy());
+    }
+    bool Shows(const std::string& path) {
+        eng::Node* n = canvas().Root().Find(path);
+        return n && n->ActiveInHierarchy();
+    }
+    // Empties the field with the back key and types the text, as a player does.
+    void TypeName(const std::string& field, const std::string& text) {
+        const std::string path = std::string(kPanels) + "InitPeoInfoUI/" + field;
+        ASSERT_EQ(canvas().Tap(path), "");
+        auto* input = canvas().Root().Find(path)->GetComponent<eng::InputField>();
+        ASSERT_EQ(canvas().Focused(), input);
+        for (int i = 0; i < 16 && !input->GetText().empty(); ++i) canvas().Backspace();
+        canvas().TextInput(text);
+        canvas().Submit();
+        loop->RunFrames(1);
+    }
+    std::string Dump() {
+        std::ostringstream out;
+        canvas().DumpTree(out);
+        return out.str();
+    }
+
+    test::TempDir dir;
+    LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
+    std::unique_ptr<eng::FrameLoop> loop;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(NewPlayerJourney, CreatePlaySaveAndLoadAgain) {
+    Boot();
+    loop->RunFrames(3);
+    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/toggle"), "");
+    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/agree"), "");
+    WaitForSlots();
+    EXPECT_TRUE(title().GotNetTime());
+    EXPECT_FALSE(Shows(std::string(kRows) + "slot_0/delete"));
+    EXPECT_EQ(title().GetMostRecentRow(), -1);
+
+    ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
+    auto& creation = gm().GetPanelAs<InitPeoInfoUI>(PanelId::initpeoinfo);
+    ASSERT_TRUE(creation.IsOpen());
+    TypeName("box/surname", "林");
+    TypeName("box/given", "青玄");
+    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitPeoInfoUI/box/reroll"), "");
+    EXPECT_EQ(creation.GetRerollsLeft(), 5);
+    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitPeoInfoUI/box/confirm"), "");
+
+    ASSERT_TRUE(gm().IsInGame());
+    ASSERT_TRUE(gm().GetPanel(PanelId::mainfunui).IsOpen());
+    EXPECT_FALSE(title().IsOpen());
+    auto player = data().GetPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetName(), "林青玄");
+    EXPECT_EQ(data().GetYear(), 0);
+    EXPECT_EQ(data().GetDay(), 0);
+    EXPECT_EQ(player->GetMoney(CurrencyType::lingshi), BigNum::FromInt(2000));
+    EXPECT_EQ(player->GetAge(), 18);
+    EXPECT_EQ(player->GetLifespan(), 100);
+    EXPECT_NE(Dump().find("林青玄"), std::string::npos);  // the main screen shows the new name
+    const auto realm = player->GetLvlPair();
+
+    loop->RunFrames(30);
+    EXPECT_EQ(data().GetYear(), 0);
+    EXPECT_EQ(data().GetDay(), 220);
+    EXPECT_FALSE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(0)));
+    loop->Background();
+    EXPECT_TRUE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(0)));
+    Shutdown();
+
+    // The next start: no agreement, slot 0 filled and newest.
+    Boot();
+    WaitForSlots();
+    EXPECT_FALSE(gm().GetPanel(PanelId::initbasesdkui).IsOpen());
+    EXPECT_TRUE(Shows(std::string(kRows) + "slot_0/delete"));
+    EXPECT_TRUE(Shows(std::string(kRows) + "slot_0/newest"));
+    EXPECT_EQ(title().GetMostRecentRow(), 0);
+    ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
+    ASSERT_TRUE(gm().IsInGame());
+    ASSERT_TRUE(gm().GetPanel(PanelId::mainfunui).IsOpen());
+    auto loaded = data().GetPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetName(), "林青玄");
+    EXPECT_EQ(loaded->GetLvlPair(), realm);
+    EXPECT_EQ(data().GetYear(), 0);
+    EXPECT_EQ(data().GetDay(), 220);
+}
+
+// ---- the same road through the program ----
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The program's lines other than information, for a failure message.
+std::string ErrorLines(const std::filesystem::path& log) {
+    std::string out;
+    for (const auto& l : ReadLines(log))
+        if (l.find(" I ") == std::string::npos) out += l + "\n";
+    return out;
+}
+
+// The dump line of the node at `path` ("" when absent).
+std::string LineOf(const std::vector<std::string>& lines, const std::string& path) {
+    for (const auto& l : lines)
+        if (l.rfind(path + "\t", 0) == 0) return l;
+    return {};
+}
+
+// The quoted text of a dump line.
+std::string TextOf(const std::string& line) {
+    const size_t a = line.find('"');
+    const size_t b = line.rfind('"');
+    return a == std::string::npos || b <= a ? std::string() : line.substr(a + 1, b - a - 1);
+}
+
+// Dump lines of the main screen that hold `needle`.
+std::set<std::string> MainScreenLinesWith(const std::vector<std::string>& lines, const std::string& needle) {
+    std::set<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind(std::string(kPanels) + "MainFunUI/", 0) == 0 && l.find(needle) != std::string::npos)
+            out.insert(l);
+    return out;
+}
+
+int RunProgram(const std::filesystem::path& cwd, const std::string& timeUrl, const char* script) {
+    const std::string command = "cd '" + cwd.string() + "' && LANGUAGE=zh_CN LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 '" +
+                                std::string(LINGTAI_BINARY_PATH) + "' --headless --data-dir data --time-source " +
+                                timeUrl + " --script '" + LINGTAI_TEST_SOURCE_DIR + "/journey/" + script +
+                                "' > '" + script + ".log' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(NewPlayerProgram, TheScriptedJourneyPlaysThroughTheBuiltProgram) {
+    test::TempDir dir;
+    LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
+    const auto cwd = dir.Path();
+    ASSERT_EQ(RunProgram(cwd, server.Url(), "newplayer.script"), 0) << ErrorLines(cwd / "newplayer.script.log");
+
+    const auto title = ReadLines(cwd / "title.txt");
+    EXPECT_NE(LineOf(title, std::string(kRows) + "slot_0/main"), "");
+    EXPECT_EQ(LineOf(title, std::string(kRows) + "slot_0/delete"), "");
+    // Typing goes in after the drawn names; the fields hold the names the game keeps.
+    const auto creation = ReadLines(cwd / "creation.txt");
+    const std::string surname = TextOf(LineOf(creation, std::string(kPanels) + "InitPeoInfoUI/box/surname"));
+    const std::string given = TextOf(LineOf(creation, std::string(kPanels) + "InitPeoInfoUI/box/given"));
+    ASSERT_NE(surname.find("林"), std::string::npos);
+    ASSERT_NE(given.find("青玄"), std::string::npos);
+    const std::string name = surname + given;
+
+    const auto day0 = ReadLines(cwd / "day0.txt");
+    const auto day220 = ReadLines(cwd / "day220.txt");
+    EXPECT_NE(LineOf(day0, std::string(kPanels) + "MainFunUI"), "");
+    const auto named = MainScreenLinesWith(day220, name);
+    EXPECT_FALSE(named.empty());
+    EXPECT_FALSE(MainScreenLinesWith(day220, "220").empty());
+    EXPECT_NE(MainScreenLinesWith(day0, "220"), MainScreenLinesWith(day220, "220"));  // the calendar moved
+
+    ASSERT_EQ(RunProgram(cwd, server.Url(), "newplayer_reload.script"), 0)
+        << ErrorLines(cwd / "newplayer_reload.script.log");
+    const auto again = ReadLines(cwd / "title_again.txt");
+    EXPECT_EQ(LineOf(again, std::string(kPanels) + "InitBaseSdkUI"), "");
+    EXPECT_NE(LineOf(again, std::string(kRows) + "slot_0/delete"), "");
+    EXPECT_NE(LineOf(again, std::string(kRows) + "slot_0/newest"), "");
+    const auto loaded = ReadLines(cwd / "loaded.txt");
+    EXPECT_EQ(LineOf(loaded, std::string(kPanels) + "MainUI"), "");
+    EXPECT_EQ(MainScreenLinesWith(loaded, name), named);
+    for (const auto& line : MainScreenLinesWith(day220, "220"))
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), line), loaded.end()) << line;
+
+    // The save itself holds the same character on the same day.
+    eng::DataFolder::SetMain(std::make_shared<eng::DataFolder>(cwd / "data"));
+    {
+        GameData saved;
+        saved.slotIndex = 0;
+        ASSERT_EQ(saved.LoadSlot(), 0);
+        ASSERT_TRUE(saved.GetPlayer());
+        EXPECT_EQ(saved.GetPlayer()->GetSurname(), surname);
+        EXPECT_EQ(saved.GetPlayer()->GetGivenName(), given);
+        EXPECT_EQ(saved.GetDay(), 220);
+        EXPECT_EQ(saved.GetYear(), 0);
+    }
+    eng::DataFolder::SetMain(nullptr);
+}
+
+}  // namespace
+}  // namespace lingtai
