@@ -211,17 +211,25 @@ void MainUI::BuildSlotRows(ListView::RowList& list, int n, int max) {
     }
 }
 
+void MainUI::NameCell(ListCell& cell, const std::string& name) {
+    // A recycled cell may still carry the name; only the painted one keeps it.
+    if (listView)
+        for (ListCell* other : listView->CellPool())
+            if (other != &cell && other->node().Name() == name) other->node().SetName(kIdleCellName);
+    cell.node().SetName(name);
+}
+
 void MainUI::PaintSlotRow(ListCell& cell, ListItemData& data) {
     auto* row = dynamic_cast<SaveSlotItem*>(&data);
     if (!row) return;
     eng::Node& n = cell.node();
     if (!row->slotRow) {
-        n.SetName(kAddCellName);
+        NameCell(cell, kAddCellName);
         SetActiveAt(n, kRowAddPath, true);
         SetTextAt(n, kRowAddLabelPath, TextTable::GetText(465));
         return;
     }
-    n.SetName(TextTable::FormatWith(kSlotCellFormat, row->slotNumber));
+    NameCell(cell, TextTable::FormatWith(kSlotCellFormat, row->slotNumber));
     SetActiveAt(n, kRowAddPath, false);
     SetActiveAt(n, kRowNewestPath, false);
     SetActiveAt(n, kRowDeletePath, false);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace eng {
 class Node;
@@ -46,6 +47,7 @@ public:
     // Names the painter gives the cells, so a row can be found by its slot.
     static constexpr const char* kSlotCellFormat = "slot_{0}";
     static constexpr const char* kAddCellName = "add_slot";
+    static constexpr const char* kIdleCellName = "idle";
     static constexpr const char* kPercentFormat = "{0}%";
     static constexpr const char* kMissingFileFormat = "{0}";
     static constexpr int kDeleteButtonType = -1;
@@ -84,6 +86,7 @@ public:
 
 private:
     void ShowStep(int32_t step);
+    void NameCell(ListCell& cell, const std::string& name);
 
     eng::Text* titleText = nullptr;
     eng::Text* versionText = nullptr;

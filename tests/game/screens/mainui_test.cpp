@@ -5,6 +5,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/System.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/AdsManager.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -127,6 +129,29 @@ TEST(TitleScreen, SlotRowsFollowTheExtraSlotCount) {
             EXPECT_TRUE(rows.back()->empty);
             EXPECT_EQ(rows.back()->slotNumber, c.slotRows - 1);
         }
+    }
+}
+
+TEST(TitleScreen, RowsOfAScrolledListAreFoundByTheirSlot) {
+    TitleWorld w;
+    w.h.data().globalData.extraSlots = 19;
+    w.LoadToList();
+    auto* scroll = w.title().GetListView()->node().GetComponent<eng::ScrollRect>();
+    for (int slot : {19, 0, 12}) {
+        SCOPED_TRACE(slot);
+        scroll->SetNormalizedPosition({0.f, 1.f - static_cast<float>(slot) / 19.f});
+        w.h.Frame();
+        ASSERT_EQ(w.TapRow("slot_" + std::to_string(slot), "main"), "");
+        EXPECT_EQ(w.h.data().slotIndex, slot);
+        ASSERT_TRUE(w.h.gm().GetPanel(PanelId::initpeoinfo).IsOpen());
+        ASSERT_EQ(w.h.canvas->Tap(test::GameHarness::PanelPath("InitPeoInfoUI", "box/close")), "");
+        // Each slot names at most one shown cell.
+        std::vector<std::string> shown;
+        eng::Node& content = *w.h.canvas->Root().Find(std::string(kRows).substr(0, std::string(kRows).size() - 1));
+        for (size_t i = 0; i < content.ChildCount(); ++i)
+            if (content.Child(i)->ActiveSelf()) shown.push_back(content.Child(i)->Name());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end());
     }
 }
 
