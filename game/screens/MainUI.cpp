@@ -49,12 +49,6 @@ void SetActiveAt(eng::Node& parent, std::string_view path, bool active) {
     else
         eng::LogError("slot row: no child '{}'", path);
 }
-
-// Grants the time spent away when the clock offers that step.
-template <typename Clock>
-void ApplyTimeAway(Clock& clock) {
-    if constexpr (requires { clock.ApplyOfflineProgress(); }) clock.ApplyOfflineProgress();
-}
 }  // namespace
 
 void MainUI::Init() {
@@ -269,18 +263,18 @@ void MainUI::OnSlotClick(ListCell& cell, ListItemData& data, int32_t buttonType)
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
         return;
     }
-    GameData& data_ = gm->GetGameData();
-    data_.slotIndex = row->slotNumber;
+    GameData& state = gm->GetGameData();
+    state.slotIndex = row->slotNumber;
     if (row->empty) {
         OpenCreation();
         return;
     }
-    const int r = data_.LoadSlot();
+    const int r = state.LoadSlot();
     eng::LogInfo("title: slot {} loaded with result {}", row->slotNumber, r);
     if (r == 0) {
         Close();
-        data_.tickManager.AnchorRealTime();
-        ApplyTimeAway(data_.tickManager);
+        state.tickManager.AnchorRealTime();
+        state.tickManager.ApplyOfflineProgress();
         gm->EnterGame();
     } else if (r == -1) {
         TipsBoxInfo info;
