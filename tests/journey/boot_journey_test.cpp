@@ -192,11 +192,10 @@ TEST_F(BootJourney, NetworkTimeComesFromTheLoopbackServer) {
     NetClock* clock = GameManager::GetNetClock();
     ASSERT_NE(clock, nullptr);
     ASSERT_EQ(clock->Endpoints(), std::vector<std::string>{server.Url()});
-    std::vector<TimeRequestResult> results;
-    clock->onTimeReqCallBack = [&](TimeRequestResult r) { results.push_back(r); };
-    clock->RequestTime();
-    for (int i = 0; i < 300 && results.empty(); ++i) loop->RunFrames(1);
-    ASSERT_EQ(results, std::vector<TimeRequestResult>{TimeRequestResult::sucess});
+    // The title screen asks for the time as it opens; its one attempt reaches
+    // the loopback server.
+    for (int i = 0; i < 300 && !clock->GotTime(); ++i) loop->RunFrames(1);
+    ASSERT_TRUE(clock->GotTime());
     EXPECT_EQ(FormatDateTime(clock->GetTime()), "2025-01-02 00:30:00");
     EXPECT_EQ(server.Served(), 1);
 }
