@@ -103,7 +103,8 @@ bool EqmData::LoadXml(pugi::xml_node element) {
         }
         if (std::strcmp(attr.name(), kAttrSlot) == 0) {
             const std::optional<int32_t> v = ParseInt32(attr.value());
-            if (!v) {
+            // A piece fits one of the eight slots; anything else is a damaged file.
+            if (!v || *v < 0 || *v >= static_cast<int32_t>(EqmSlot::count)) {
                 LogBadValue(element, attr);
                 return false;
             }

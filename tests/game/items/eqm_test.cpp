@@ -257,6 +257,8 @@ TEST_F(EqmTest, ReaderSkipsUnknownsAndFailsOnDamage) {
     for (const char* xml : {
              "<equipments nextid=\"\"/>",
              "<equipments nextid=\"1\"><list><eqm id=\"0\" slot=\"two\"/></list></equipments>",
+             "<equipments nextid=\"1\"><list><eqm id=\"0\" slot=\"8\"/></list></equipments>",
+             "<equipments nextid=\"1\"><list><eqm id=\"0\" slot=\"-1\"/></list></equipments>",
              "<equipments nextid=\"1\"><list><eqm id=\"0\" quality=\"1e3\"/></list></equipments>",
              "<equipments nextid=\"3\"><list><eqm id=\"2\"/><eqm id=\"2\"/></list></equipments>",
          }) {
