@@ -1,0 +1,122 @@
+// The reincarnation panel: the records raised when it opens (and saved once),
+// the age cap of the next life, and what the three rows show.
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/LunHuiUI.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/shell/TextTable.h"
+#include "game/state/GlobalData.h"
+#include "tests/game/shell/shell_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace lingtai {
+namespace {
+
+std::string Rate(double r) { return TextTable::FormatPercent(static_cast<float>(r)); }
+
+class LunHuiPanel : public ::testing::Test {
+protected:
+    LunHuiPanel() {
+        h.Frame();
+        h.EnterNewGame();
+        h.Frame();
+    }
+
+    PeoInfo& player() { return *h.data().GetPlayer(); }
+    GlobalData& records() { return h.data().globalData; }
+    LunHuiUI& panel() { return h.gm().GetPanelAs<LunHuiUI>(PanelId::lunhuiui); }
+    std::string TextOf(const std::string& child) {
+        eng::Node* n = panel().node().Find(child);
+        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->GetText() : "<no text " + child + ">";
+    }
+    void RemoveSaves() {
+        std::filesystem::remove(GlobalData::GetGlobalPath());
+        std::filesystem::remove(GlobalData::GetSlotPath(h.data().slotIndex));
+    }
+    bool SavesWritten() {
+        return std::filesystem::exists(GlobalData::GetGlobalPath()) &&
+               std::filesystem::exists(GlobalData::GetSlotPath(h.data().slotIndex));
+    }
+
+    test::GameHarness h;
+};
+
+TEST_F(LunHuiPanel, AFirstLifeInheritsNothing) {
+    player().SetLvl(0, 1);
+    panel().Open();
+    const std::string first = JingjieInfo::GetJingjieInfo(0, 1).name;
+    EXPECT_EQ(TextOf("box/rows/lvl/cur"), TextTable::FormatWith(LunHuiUI::kLvlFormat, first, Rate(0)));
+    EXPECT_EQ(TextOf("box/rows/age/cur"), TextTable::FormatWith(LunHuiUI::kAgeFormat, 0, Rate(0)));
+    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 0));
+    EXPECT_EQ(TextOf("box/rows/lvl/label"), TextTable::GetText(232));
+    EXPECT_EQ(TextOf("box/rows/age/label"), TextTable::GetText(232));
+    EXPECT_EQ(TextOf("box/rows/tianjie/label"), TextTable::GetText(233));
+    EXPECT_EQ(records().GetLhLvl(), 1);
+}
+
+TEST_F(LunHuiPanel, OpeningRaisesTheBestLevelAndSavesOnce) {
+    records().RaiseLhLvl(90);
+    player().SetLvl(12, 4);
+    RemoveSaves();
+    panel().Open();
+    EXPECT_EQ(records().GetLhLvl(), 124);
+    EXPECT_TRUE(SavesWritten());
+    const double rate = PeoManager::CalcLunhuiLvlRate(124);
+    EXPECT_GT(rate, 0);
+    EXPECT_EQ(TextOf("box/rows/lvl/next"),
+              TextTable::FormatWith(LunHuiUI::kLvlFormat, JingjieInfo::GetJingjieInfo(12, 4).name, Rate(rate)));
+
+    // The second opening finds nothing to raise and writes nothing.
+    panel().Close();
+    RemoveSaves();
+    panel().Open();
+    EXPECT_FALSE(std::filesystem::exists(GlobalData::GetGlobalPath()));
+    EXPECT_FALSE(std::filesystem::exists(GlobalData::GetSlotPath(h.data().slotIndex)));
+}
+
+TEST_F(LunHuiPanel, AgeRecordOfThisLifeAndTheCapOfTheNext) {
+    player().SetLunhuiAge(7);
+    player().SetAge(2'500'000);
+    panel().Open();
+    EXPECT_EQ(records().GetLhAge(), 9);
+    EXPECT_EQ(TextOf("box/rows/age/cur"),
+              TextTable::FormatWith(LunHuiUI::kAgeFormat, 9, Rate(PeoManager::CalcLunhuiAgeRate(7))));
+    EXPECT_EQ(TextOf("box/rows/age/next"),
+              TextTable::FormatWith(LunHuiUI::kAgeFormat, 9, Rate(PeoManager::CalcLunhuiAgeRate(9))));
+
+    // A record above the cap is shown and used as 2700, and kept as it is.
+    panel().Close();
+    records().RaiseLhAge(5000);
+    panel().Open();
+    EXPECT_EQ(records().GetLhAge(), 5000);
+    EXPECT_EQ(TextOf("box/rows/age/next"), TextTable::FormatWith(LunHuiUI::kAgeFormat, 2700, Rate(270)));
+    EXPECT_NE(TextOf("box/summary").find(Rate(270)), std::string::npos) << TextOf("box/summary");
+}
+
+TEST_F(LunHuiPanel, TribulationTotalIsRaisedOnlyHere) {
+    player().SetLunhuiTianjie(3);
+    player().SetLvl(9, 2);
+    for (int i = 0; i < 4; ++i) player().AddTianjieStage();
+    player().RecordTianjieStage();
+    ASSERT_EQ(player().GetTianjieStageTotal(), 4);
+    records().RaiseLhTianjie(2);
+    panel().Open();
+    EXPECT_EQ(records().GetLhTianjie(), 4);
+    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 3));
+    EXPECT_EQ(TextOf("box/rows/tianjie/next"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 4));
+    EXPECT_EQ(TextOf("box/summary"),
+              TextTable::FormatWith(LunHuiUI::kSummaryFormat, Rate(PeoManager::CalcLunhuiLvlRate(92)),
+                                    Rate(PeoManager::CalcLunhuiAgeRate(0)), 4));
+    // While open it does not repaint and lets the walk go on.
+    EXPECT_FALSE(panel().RefreshOnTick());
+}
+
+}  // namespace
+}  // namespace lingtai
