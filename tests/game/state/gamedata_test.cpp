@@ -1,7 +1,9 @@
 // The state root: calendar, absolute day, player lookup, per-slot counters.
 #include "engine/core/Assets.h"
+#include "engine/core/DataFolder.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -74,13 +76,18 @@ TEST(GameDataState, CountersAndFixedBonuses) {
     EXPECT_EQ(data.GetExtraBossFights(), 55);
 }
 
-TEST(GameDataState, SlotTextAndUnwrittenSave) {
+TEST(GameDataState, SlotTextAndSaveWithoutPlayer) {
     eng::Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
     TextTable::LoadLanguage(LanguageId::cn);
+    test::TempDir dir;
+    eng::DataFolder::SetMain(std::make_shared<eng::DataFolder>(dir.Path()));
     GameData data;
     EXPECT_EQ(data.GetSlotText(), "存档0");
-    // No slot format yet: saving says it wrote nothing.
+    // A slot without a player could never be loaded again: nothing of the slot
+    // is written and the save reports failure.
     EXPECT_FALSE(data.Save());
+    EXPECT_FALSE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(0)));
+    eng::DataFolder::SetMain(nullptr);
 }
 
 }  // namespace
