@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,9 @@
 #include "game/characters/PeoManager.h"
 #include "game/characters/TuPoRecordData.h"
 #include "game/characters/TuPoUI.h"
+#include "game/items/ItemManager.h"
+#include "game/shell/InputNameUI.h"
+#include "game/shell/InputNumUI.h"
 #include "game/screens/MainFunUI.h"
 #include "game/screens/MainUI.h"
 #include "game/shell/GameManager.h"
@@ -38,6 +42,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -155,6 +161,17 @@ protected:
             if (l.rfind(std::string(kPanels) + "MainFunUI/", 0) == 0) lines += l + "\n";
         return lines;
     }
+    // Agreement, title, an empty slot and character creation, as a player taps them.
+    void StartNewCharacter() {
+        Boot();
+        loop->RunFrames(3);
+        ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/toggle"), "");
+        ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/agree"), "");
+        WaitForSlots();
+        ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
+        ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitPeoInfoUI/box/confirm"), "");
+        ASSERT_TRUE(gm().IsInGame());
+    }
     bool ReadyToBreakThrough() {
         std::vector<DuJieTermInfo> list;
         const DuJieTermCounts c = PeoManager::GetDujieTerms(list, *data().GetPlayer());
@@ -168,14 +185,7 @@ protected:
 };
 
 TEST_F(TupoJourney, FullCultivationBreaksThroughAndTheSlotKeepsIt) {
-    Boot();
-    loop->RunFrames(3);
-    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/toggle"), "");
-    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/agree"), "");
-    WaitForSlots();
-    ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
-    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitPeoInfoUI/box/confirm"), "");
-    ASSERT_TRUE(gm().IsInGame());
+    ASSERT_NO_FATAL_FAILURE(StartNewCharacter());
     auto player = data().GetPlayer();
     ASSERT_TRUE(player);
     ASSERT_EQ(player->GetLvlPair(), std::make_pair(0, 1));
@@ -227,6 +237,84 @@ TEST_F(TupoJourney, FullCultivationBreaksThroughAndTheSlotKeepsIt) {
     EXPECT_EQ(rec.GetBigLvl(), 0);
     EXPECT_EQ(rec.GetSmallLvl(), 2);
     EXPECT_EQ(rec.GetTime(), age);
+}
+
+// Every visible text of a panel is a real text and fits its rectangle.
+void ExpectTextsWhole(eng::Node& node, const std::string& path) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* text = node.GetComponent<eng::Text>(); text && !text->GetText().empty()) {
+        EXPECT_NE(text->GetText()[0], '#') << path << ": " << text->GetText();
+        EXPECT_EQ(text->GetText().find("???"), std::string::npos) << path;
+        if (!text->Wrap()) {
+            EXPECT_LE(text->PreferredWidth(), node.Rect().Width() + 0.5f) << path << ": " << text->GetText();
+        }
+        EXPECT_LE(text->PreferredHeight(), node.Rect().Height() + 0.5f) << path << ": " << text->GetText();
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        eng::Node* c = node.Child(i);
+        ExpectTextsWhole(*c, path + "/" + c->Name());
+    }
+}
+
+// The three panels in busy states: every text whole. With LINGTAI_SCREENSHOT_DIR
+// set, each is also saved there as a picture (scripts/panel_screenshots.sh).
+TEST_F(TupoJourney, PanelsShowEveryTextWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartNewCharacter());
+    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
+    auto shoot = [&](const char* name) {
+        loop->RunFrames(1);
+        if (!shots) return;
+        std::string error;
+        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / name, error)) << error;
+    };
+    PeoInfo& p = *data().GetPlayer();
+    ItemManager& bag = data().itemManager;
+
+    // Realm 4, small 10: all six conditions, some met; pills and boost items in the bag.
+    p.SetLvl(4, 10);
+    p.SetLinggenPoint(ElementType::jin, 12);
+    p.SetLinggenPoint(ElementType::shui, 9);
+    p.SetLinghuanFill(4, 40);
+    p.SetTupoBoost(0, 3);
+    p.SetTupoBoost(1, 1);
+    p.SetTupoBoost(2, 2);
+    bag.AddItem(ItemId::dy_dj, 4, 12);
+    bag.AddItem(ItemId::dy_jh, 4, 5);
+    bag.AddItem(ItemId::dy_other_xiuwei, 0, 1234);
+    bag.AddItem(ItemId::dy_other_wxly, 0, 60);
+    {
+        std::vector<DuJieTermInfo> list;
+        PeoManager::GetDujieTerms(list, p);
+        p.GetXiuweiTrack().SetExp(list[0].needv);
+    }
+    auto& tupo = gm().GetPanelAs<TuPoUI>(PanelId::tupoui);
+    tupo.Open();
+    tupo.CyclePillStep(0);
+    tupo.CyclePillStep(0);
+    tupo.CyclePillStep(1);
+    tupo.CyclePillStep(1);
+    tupo.CyclePillStep(1);
+    tupo.CyclePillStep(1);
+    tupo.CyclePillStep(1);
+    shoot("TuPoUI.png");
+    ExpectTextsWhole(tupo.node(), "TuPoUI");
+    tupo.Close();
+
+    p.SetMoney(CurrencyType::xianyu, BigNum::FromLong(123456));
+    auto& num = gm().GetPanelAs<InputNumUI>(PanelId::inputnumui);
+    num.OpenInputNum(1200, ItemManager::GetItemConfig(ItemId::dy_dj, 4).GetName());
+    num.GetNumInput()->SetText("");
+    ASSERT_EQ(canvas().Type(std::string(kPanels) + "InputNumUI/box/num", "25"), "");
+    ASSERT_EQ(num.GetCount(), 25);
+    shoot("InputNumUI.png");
+    ExpectTextsWhole(num.node(), "InputNumUI");
+    num.Close();
+
+    auto& rename = gm().GetPanelAs<InputNameUI>(PanelId::inputnameui);
+    rename.OpenInputName(200000, "青云九霄剑诀");
+    ASSERT_EQ(canvas().Type(std::string(kPanels) + "InputNameUI/box/name", "太虚凌霄剑典"), "");
+    shoot("InputNameUI.png");
+    ExpectTextsWhole(rename.node(), "InputNameUI");
 }
 
 }  // namespace

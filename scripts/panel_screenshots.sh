@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Pictures of the breakthrough panel and the rename and quantity dialogs,
+# rendered headless at the window's default size; the same run checks that
+# every text fits its place.
+# Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots)
+# LINGTAI_BUILD_DIR picks an existing build folder instead of the release preset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/screenshots}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+build="${LINGTAI_BUILD_DIR:-}"
+if [ -z "$build" ]; then
+    scripts/deps.sh
+    cmake --preset release >/dev/null
+    build=build/release
+fi
+cmake --build "$build" --target test_journey
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
+echo "panel pictures in $out"
