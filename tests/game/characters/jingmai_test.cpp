@@ -19,14 +19,54 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxUI.h"
 #include "game/shell/Util.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextLayout.h"
 #include "tests/game/shell/shell_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace lingtai {
+
+// Shared by the growth panels' look tests of this folder.
+namespace test {
+
+// The visible texts under the node that do not fit their rectangles at
+// their own size (a line too wide, or wrapped lines too tall), one line each.
+std::vector<std::string> CutOffTexts(eng::Node& root) {
+    std::vector<eng::Text*> texts;
+    root.GetComponentsInChildren<eng::Text>(texts);
+    std::vector<std::string> out;
+    for (eng::Text* t : texts) {
+        if (t->GetText().empty()) continue;
+        const float w = t->node().Rect().Width();
+        const float h = t->node().Rect().Height();
+        const eng::Vec2 size = eng::MeasureText(t->GetText(), t->FontSize(), t->Wrap() ? w : 0.f);
+        if (size.x > w + 0.5f || size.y > h + 0.5f)
+            out.push_back(t->node().Path() + " \"" + t->GetText() + "\" " + std::to_string(size.x) + "x" +
+                          std::to_string(size.y) + " in " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    return out;
+}
+
+// Renders the canvas offscreen; with LINGTAI_SHOTS_DIR set, keeps it there as a PNG.
+void RenderShot(eng::Canvas& canvas, const std::string& name) {
+    std::string error;
+    auto renderer = eng::SdlRenderer::CreateOffscreen(canvas.ScreenWidth(), canvas.ScreenHeight(), &error);
+    ASSERT_TRUE(renderer) << error;
+    canvas.Render(*renderer);
+    if (const char* dir = std::getenv("LINGTAI_SHOTS_DIR")) {
+        const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
+        EXPECT_TRUE(renderer->SavePng(path)) << path;
+    }
+}
+
+}  // namespace test
+
 namespace {
 
 constexpr ItemId kTierItem = ItemId::stuff_jm_uplvl;
@@ -373,6 +413,35 @@ TEST_F(JingMaiPanel, BackClosesAndTheRefreshPassStopsHere) {
     const auto& calls = h.audio->Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.back().assetPath.find("back"), std::string::npos) << calls.back().assetPath;
+}
+
+// ---- look ------------------------------------------------------------------------
+
+TEST_F(JingMaiPanel, EveryTextFitsFromTheFirstTierToTheLast) {
+    struct Case {
+        int32_t tier;
+        bool full;
+        int currency;
+        int64_t lingshi, xianyu;
+        const char* shot;
+    };
+    const Case cases[] = {{0, false, 0, 123'456, 8'888, "jingmai"},
+                          {9, true, 1, 0, 1'000'000'000, nullptr},
+                          {30, false, 0, 9'000'000'000'000'000'000LL, 99, nullptr},
+                          {51, true, 0, 5, 5, nullptr},
+                          {52, true, 1, 5, 5, nullptr}};
+    for (const Case& c : cases) {
+        SetAll(c.tier, c.full);
+        if (!c.full) track(0).SetExp(track(0).GetLvlNeed().need * 0.4);
+        SetMoney(CurrencyType::lingshi, c.lingshi);
+        SetMoney(CurrencyType::xianyu, c.xianyu);
+        bag().AddItem(kTierItem, 0, 1234);
+        panel().Open();
+        panel().SelectCurrency(c.currency);
+        h.Frame();
+        EXPECT_EQ(test::CutOffTexts(panel().node()), std::vector<std::string>{}) << "tier " << c.tier;
+        if (c.shot) test::RenderShot(*h.canvas, c.shot);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,12 @@
 #include <vector>
 
 namespace lingtai {
+namespace test {
+// From jingmai_test.cpp.
+std::vector<std::string> CutOffTexts(eng::Node& root);
+void RenderShot(eng::Canvas& canvas, const std::string& name);
+}  // namespace test
+
 namespace {
 
 class LingHuanPanel : public ::testing::Test {
@@ -116,6 +122,19 @@ TEST_F(LingHuanPanel, ShowsTheStateOfItsOpeningAndEndsTheRefreshPass) {
     EXPECT_EQ(CellText(0, "fill"), std::string(LingHuanUI::kNoRingText));
     EXPECT_EQ(h.canvas->Tap(panel().node().Path() + "/box/back"), "");
     EXPECT_FALSE(panel().IsOpen());
+}
+
+TEST_F(LingHuanPanel, EveryTextFitsInLowAndHighRealms) {
+    for (int32_t big : {12, 47}) {
+        player().SetLvl(big, 3);
+        for (int32_t b = 0; b < big; b += 2) player().SetLinghuanFill(b, PeoManager::GetLinghuanRange(b).second);
+        player().SetLinghuanFill(big - 1, PeoManager::GetLinghuanRange(big - 1).first);
+        panel().Open();
+        h.Frame();
+        EXPECT_EQ(test::CutOffTexts(panel().node()), std::vector<std::string>{}) << big;
+        if (big == 12) test::RenderShot(*h.canvas, "linghuan");
+        panel().Close();
+    }
 }
 
 }  // namespace

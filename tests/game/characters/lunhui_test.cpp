@@ -16,6 +16,12 @@
 #include <string>
 
 namespace lingtai {
+namespace test {
+// From jingmai_test.cpp.
+std::vector<std::string> CutOffTexts(eng::Node& root);
+void RenderShot(eng::Canvas& canvas, const std::string& name);
+}  // namespace test
+
 namespace {
 
 std::string Rate(double r) { return TextTable::FormatPercent(static_cast<float>(r)); }
@@ -116,6 +122,27 @@ TEST_F(LunHuiPanel, TribulationTotalIsRaisedOnlyHere) {
                                     Rate(PeoManager::CalcLunhuiAgeRate(0)), 4));
     // While open it does not repaint and lets the walk go on.
     EXPECT_FALSE(panel().RefreshOnTick());
+}
+
+TEST_F(LunHuiPanel, EveryTextFitsWithLongRealmNamesAndLargeRecords) {
+    struct Case {
+        int32_t big, small, inherited;
+        int64_t bestAge;
+        const char* shot;
+    };
+    for (const Case& c : {Case{12, 4, 62, 30, "lunhui"}, Case{47, 10, 470, 5000, nullptr}}) {
+        player().SetLunhuiLvl(c.inherited);
+        player().SetLunhuiAge(c.bestAge);
+        player().SetLunhuiTianjie(120);
+        player().SetLvl(c.big, c.small);
+        records().RaiseLhAge(c.bestAge);
+        records().RaiseLhTianjie(150);
+        panel().Open();
+        h.Frame();
+        EXPECT_EQ(test::CutOffTexts(panel().node()), std::vector<std::string>{}) << c.big;
+        if (c.shot) test::RenderShot(*h.canvas, c.shot);
+        panel().Close();
+    }
 }
 
 }  // namespace
