@@ -67,3 +67,6 @@ LANGUAGE= LC_ALL=C.UTF-8 LANG=C.UTF-8 "$bin" --headless --data-dir "$work/data" 
   exit 1
 }
 echo "screenshots: docs/title.png docs/creation.png docs/main.png"
+
+# Growth panels: meridians, spirit rings, reincarnation (their look tests render them).
+scripts/grow2_screenshots.sh
