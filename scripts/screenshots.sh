@@ -70,3 +70,6 @@ echo "screenshots: docs/title.png docs/creation.png docs/main.png"
 
 # Growth panels: meridians, spirit rings, reincarnation (their look tests render them).
 scripts/grow2_screenshots.sh
+
+# Growth panels: talents and spirit roots (their look tests render them).
+scripts/grow1_screenshots.sh

@@ -20,6 +20,13 @@
 #include <vector>
 
 namespace lingtai {
+
+// The growth panels' look helpers (defined with the meridian panel's tests).
+namespace test {
+std::vector<std::string> CutOffTexts(eng::Node& root);
+void RenderShot(eng::Canvas& canvas, const std::string& name);
+}  // namespace test
+
 namespace {
 
 using L = AddLinggenListUI;
@@ -300,6 +307,31 @@ TEST_F(LinggenPanel, BackClosesAndTickRefreshLeavesThePanelAsIs) {
     ASSERT_EQ(Tap(L::kBackPath), "");
     EXPECT_FALSE(panel().IsOpen());
     EXPECT_EQ(LastSound(), "audio/back");
+}
+
+// ---- look ------------------------------------------------------------------------
+
+TEST_F(LinggenPanel, EveryTextFitsFromANewPlayerToLongRealmNames) {
+    struct Case {
+        int32_t lvl, big;
+        std::vector<int32_t> points;
+        int64_t pills, fruit;
+        const char* shot;
+    };
+    const Case cases[] = {{0, 0, {60, 0, 45, 0, 30}, 7, 0, "linggen"},
+                          {0, 1, {120, 80}, 0, 57, nullptr},
+                          {24, 30, {650, 650, 650, 650, 650, 650, 650, 650}, 99'999, 123'456'789, nullptr},
+                          {39, 39, {8000}, 3, 3, nullptr}};
+    for (const Case& c : cases) {
+        player().SetLvl(c.big, 10);
+        while (player().GetLinggenLvl() < c.lvl) player().LinggenLvlUp();
+        SetPoints(c.points);
+        AddPills(c.lvl, c.pills);
+        bag().AddItem(ItemId::stuff_lg_uplvl, 0, c.fruit);
+        OpenPanel();
+        EXPECT_EQ(test::CutOffTexts(panel().node()), std::vector<std::string>{}) << "level " << c.lvl;
+        if (c.shot) test::RenderShot(*h.canvas, c.shot);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,13 @@
 #include <string>
 
 namespace lingtai {
+
+// The growth panels' look helpers (defined with the meridian panel's tests).
+namespace test {
+std::vector<std::string> CutOffTexts(eng::Node& root);
+void RenderShot(eng::Canvas& canvas, const std::string& name);
+}  // namespace test
+
 namespace {
 
 using T = AddTianfuListUI;
@@ -375,6 +382,32 @@ TEST_F(TianfuPanel, BackClosesAndRepaintsBeneath) {
     ASSERT_EQ(Tap(T::kBackPath), "");
     EXPECT_FALSE(panel().IsOpen());
     EXPECT_EQ(LastSound(), "audio/back");
+}
+
+// ---- look ------------------------------------------------------------------------
+
+TEST_F(TianfuPanel, EveryTextFitsFromANewPlayerToLongRealmNames) {
+    struct Case {
+        int32_t lvl, big, aptitude;
+        int64_t pills, stones;
+        const char* shot;
+    };
+    const Case cases[] = {{0, 1, 40, 12, 57, nullptr},
+                          {0, 0, 17, 3, 0, "tianfu"},
+                          {24, 30, 1000, 0, 0, nullptr},
+                          {31, 40, 1280, 99'999, 123'456'789, nullptr},
+                          {39, 39, 1600, 5, 5, nullptr}};
+    for (const Case& c : cases) {
+        player().SetLvl(c.big, 10);
+        while (player().GetTianfuLvl() < c.lvl) player().TianfuLvlUp();
+        SetAll(c.aptitude);
+        player().SetAptitude(AptitudeType::ss, c.aptitude / 2);
+        for (int k = 0; k < 5; ++k) AddPills(static_cast<AptitudeType>(k), c.lvl, c.pills);
+        bag().AddItem(ItemId::stuff_tf_uplvl, 0, c.stones);
+        OpenPanel();
+        EXPECT_EQ(test::CutOffTexts(panel().node()), std::vector<std::string>{}) << "level " << c.lvl;
+        if (c.shot) test::RenderShot(*h.canvas, c.shot);
+    }
 }
 
 }  // namespace
