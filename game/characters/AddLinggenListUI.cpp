@@ -138,23 +138,21 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
     eng::LogInfo("spirit roots: level {}, total cap {}", lvl, cap);
     if (linggenBar) linggenBar->ShowPoints(points, cap);
 
-    int32_t n = 0;
-    if (listView) {
-        ListView::RowList rows;
-        for (int k = 0; k < kElementCount && k < static_cast<int>(points.size()); ++k) {
-            if (points[static_cast<size_t>(k)] <= 0) continue;
-            auto row = std::make_shared<ListItemData>();
-            row->SetId(k);
-            rows.push_back(std::move(row));
-        }
-        n = static_cast<int32_t>(rows.size());
-        listView->SetData(rows, scrollToTop);
+    ListView::RowList rows;
+    for (int k = 0; k < kElementCount && k < static_cast<int>(points.size()); ++k) {
+        if (points[static_cast<size_t>(k)] <= 0) continue;
+        auto row = std::make_shared<ListItemData>();
+        row->SetId(k);
+        rows.push_back(std::move(row));
     }
+    const auto n = static_cast<int32_t>(rows.size());
+    if (listView) listView->SetData(rows, scrollToTop);
 
     if (lvlText) lvlText->SetText(Label(TextTable::GetText(423), PeoManager::GetJingjieName(lvl)));
-    if (efficiencyText)
-        efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609),
-                                                      TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n))));
+    if (efficiencyText) {
+        const std::string percent = TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n));
+        efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609), percent));
+    }
     if (lvlUpCaption)
         lvlUpCaption->SetText(
             TextTable::Format(424, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)));
@@ -220,8 +218,8 @@ void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     auto* gm = GameManager::Instance();
     const auto [item, itemLvl] = GetElementPill(k, info.lvl);
     const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, itemLvl) : 0;
-    if (rate)
-        rate->SetText(Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
+    const std::string chance = TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl));
+    if (rate) rate->SetText(Label(TextTable::GetText(120), chance));
     if (caption)
         caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
                                                TextTable::FormatHaveNeed(static_cast<double>(have), 1)));

@@ -178,8 +178,10 @@ TEST_F(Growth1Journey, ATalentPillRaisesAnAptitudeAndTheSlotKeepsIt) {
 
     // The weakest aptitude of the new character is the one to raise.
     AptitudeType k = AptitudeType::qg;
-    for (int a = 1; a < 5; ++a)
-        if (player->GetAptitude(static_cast<AptitudeType>(a)) < player->GetAptitude(k)) k = static_cast<AptitudeType>(a);
+    for (int a = 1; a < 5; ++a) {
+        const auto other = static_cast<AptitudeType>(a);
+        if (player->GetAptitude(other) < player->GetAptitude(k)) k = other;
+    }
     const int32_t before = player->GetAptitude(k);
     ASSERT_LT(before, 40);
     // One pill of the first talent level in the bag, as the market sells it.
