@@ -2,7 +2,7 @@
 # Pictures of the breakthrough panel and the rename and quantity dialogs,
 # rendered headless at the window's default size; the same run checks that
 # every text fits its place.
-# Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots)
+# Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots; scripts/screenshots.sh passes docs)
 # LINGTAI_BUILD_DIR picks an existing build folder instead of the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."

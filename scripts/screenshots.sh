@@ -73,3 +73,6 @@ scripts/grow2_screenshots.sh
 
 # Growth panels: talents and spirit roots (their look tests render them).
 scripts/grow1_screenshots.sh
+
+# Breakthrough panel and the rename and quantity dialogs.
+LINGTAI_BUILD_DIR="$(dirname "$bin")" scripts/panel_screenshots.sh docs
