@@ -5,13 +5,8 @@
 // through the built program with the scripts beside this file.
 #include "engine/core/DataFolder.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/core/System.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "game/Game.h"
 #include "game/characters/PeoInfo.h"
@@ -19,140 +14,30 @@
 #include "game/screens/MainUI.h"
 #include "game/shell/BigNum.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/TextTable.h"
-#include "game/shell/Util.h"
 #include "game/state/GameData.h"
 #include "game/state/GlobalData.h"
+#include "tests/support/JourneyHarness.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace lingtai {
 namespace {
 
-// Answers every GET on 127.0.0.1 with an empty 200 carrying a fixed Date.
-class LoopbackTimeServer {
-public:
-    explicit LoopbackTimeServer(std::string date) : date_(std::move(date)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackTimeServer() {
-        stop_ = true;
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+using test::kPanels;
+constexpr const char* kRows = test::kTitleRows;
 
-private:
-    void Serve() {
-        while (!stop_) {
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            char buf[2048];
-            std::string req;
-            while (req.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<size_t>(n));
-            }
-            std::string resp =
-                "HTTP/1.1 200 OK\r\nDate: " + date_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            ::send(c, resp.data(), resp.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    std::string date_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-constexpr const char* kPanels = "Game/uiRoot/panels/";
-constexpr const char* kRows = "Game/uiRoot/panels/MainUI/box/slots/list/Viewport/Content/";
-
-class NewPlayerJourney : public ::testing::Test {
+class NewPlayerJourney : public test::JourneyTest {
 protected:
-    void Boot() {
-        eng::System::SetLanguageOverride(eng::SystemLanguage::ChineseSimplified);
-        Util::ResetSystemLanguageCacheForTests();
-        eng::LayoutLoader::SetMain(std::make_shared<eng::LayoutLoader>());
-        eng::HttpClient::SetMain(nullptr);
-        eng::AppConfig config;
-        config.headless = true;
-        config.dataDir = dir.Path();
-        config.assetsDir = LINGTAI_TEST_ASSETS_DIR;
-        config.timeSources = {server.Url()};
-        loop = std::make_unique<eng::FrameLoop>(config);
-        loop->onCreate = [this, config](eng::Canvas& canvas) {
-            game = std::make_unique<Game>(canvas, config.timeSources);
-        };
-        std::string error;
-        ASSERT_TRUE(loop->Open(error)) << error;
-        ASSERT_TRUE(game);
-        EXPECT_EQ(game->Errors(), "");
-    }
-    void Shutdown() {
-        game.reset();
-        loop.reset();
-    }
-    void TearDown() override {
-        Shutdown();
-        eng::System::SetLanguageOverride(std::nullopt);
-        Util::ResetSystemLanguageCacheForTests();
-        eng::HttpClient::SetMain(nullptr);
-        eng::Settings::SetMain(nullptr);
-        eng::DataFolder::SetMain(nullptr);
-    }
-    GameManager& gm() { return game->Manager(); }
-    GameData& data() { return gm().GetGameData(); }
-    eng::Canvas& canvas() { return loop->GetCanvas(); }
-    MainUI& title() { return gm().GetPanelAs<MainUI>(PanelId::mainui); }
-    // Headless frames outrun the loopback answer: frames with short sleeps,
-    // for up to ten seconds of real time.
-    void WaitForSlots() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!(title().IsOpen() && title().GetListHolder()->ActiveInHierarchy()) &&
-               std::chrono::steady_clock::now() < until) {
-            loop->RunFrames(1);
-            if (!title().GotNetTime()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(title().GetListHolder()->ActiveInHierarchy());
-    }
-    bool Shows(const std::string& path) {
-        eng::Node* n = canvas().Root().Find(path);
-        return n && n->ActiveInHierarchy();
-    }
+    void Boot() { JourneyTest::Boot(eng::SystemLanguage::ChineseSimplified); }
     // Empties the field with the back key and types the text, as a player does.
     void TypeName(const std::string& field, const std::string& text) {
         const std::string path = std::string(kPanels) + "InitPeoInfoUI/" + field;
@@ -164,23 +49,12 @@ protected:
         canvas().Submit();
         loop->RunFrames(1);
     }
-    std::string Dump() {
-        std::ostringstream out;
-        canvas().DumpTree(out);
-        return out.str();
-    }
-
-    test::TempDir dir;
-    LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
-    std::unique_ptr<eng::FrameLoop> loop;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(NewPlayerJourney, CreatePlaySaveAndLoadAgain) {
     Boot();
     loop->RunFrames(3);
-    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/toggle"), "");
-    ASSERT_EQ(canvas().Tap(std::string(kPanels) + "InitBaseSdkUI/box/agree"), "");
+    ASSERT_NO_FATAL_FAILURE(Agree());
     WaitForSlots();
     EXPECT_TRUE(title().GotNetTime());
     EXPECT_FALSE(Shows(std::string(kRows) + "slot_0/delete"));
@@ -286,7 +160,7 @@ int RunProgram(const std::filesystem::path& cwd, const std::string& timeUrl, con
 
 TEST(NewPlayerProgram, TheScriptedJourneyPlaysThroughTheBuiltProgram) {
     test::TempDir dir;
-    LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
+    test::LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
     const auto cwd = dir.Path();
     ASSERT_EQ(RunProgram(cwd, server.Url(), "newplayer.script"), 0) << ErrorLines(cwd / "newplayer.script.log");
 

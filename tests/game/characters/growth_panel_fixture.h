@@ -2,9 +2,7 @@
 // A game in progress with a fresh player, for the talent and spirit-root
 // panels: reads of texts, buttons and notices, rows of the panel's list, and
 // a seeded shared generator for the pill draws.
-#include "engine/audio/NullAudio.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
@@ -15,6 +13,7 @@
 #include "game/shell/ListView.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +37,11 @@ protected:
     Panel& panel() { return h.gm().template GetPanelAs<Panel>(kId); }
     InputNumUI& dialog() { return h.gm().template GetPanelAs<InputNumUI>(PanelId::inputnumui); }
 
-    eng::Node* Find(eng::Node* root, const std::string& child) { return root ? root->Find(child) : nullptr; }
-    std::string TextOf(eng::Node* root, const std::string& child) {
-        eng::Node* n = Find(root, child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text " + child + ">";
-    }
+    std::string TextOf(eng::Node* root, const std::string& child) { return test::TextOf(root, child); }
     std::string TextOf(const std::string& child) { return TextOf(&panel().node(), child); }
-    bool Interactable(eng::Node* root, const std::string& child) {
-        eng::Node* n = Find(root, child);
-        auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
-        return b && b->Interactable();
-    }
+    bool Interactable(eng::Node* root, const std::string& child) { return InteractableChild(root, child); }
     bool Interactable(const std::string& child) { return Interactable(&panel().node(), child); }
-    bool Active(const std::string& child) {
-        eng::Node* n = Find(&panel().node(), child);
-        return n && n->ActiveInHierarchy();
-    }
+    bool Active(const std::string& child) { return ShowsChild(&panel().node(), child); }
     std::string Tap(const std::string& child) { return h.canvas->Tap(panel().node().Path() + "/" + child); }
 
     // The shown cell of the row with the id, or null.
@@ -79,37 +66,19 @@ protected:
         c->OnClickEvent(type);
     }
 
-    std::vector<std::string> Notices() {
-        std::vector<std::string> out;
-        eng::Node* layer = h.game->Root().Find("uiRoot/top/floatTips");
-        for (size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            eng::Node* t = layer->Child(i)->Find("text");
-            if (t && !layer->Child(i)->IsDestroyed()) out.push_back(t->GetComponent<eng::Text>()->GetText());
-        }
-        return out;
-    }
-    std::string LastNotice() {
-        auto all = Notices();
-        return all.empty() ? std::string() : all.back();
-    }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> out;
-        for (const auto& c : h.audio->Calls())
-            if (c.kind == eng::NullAudio::Call::Kind::Play) out.push_back(c.assetPath);
-        return out;
-    }
-    std::string LastSound() {
-        auto all = Sounds();
-        return all.empty() ? std::string() : all.back();
-    }
+    std::vector<std::string> Notices() { return test::Notices(*h.game); }
+    std::string LastNotice() { return test::LastNotice(*h.game); }
+    std::vector<std::string> Sounds() { return test::Sounds(*h.audio); }
+    std::string LastSound() { return test::LastSound(*h.audio); }
 
-    // Seeds the shared generator so that its next uniform draw passes the test.
-    void SeedNextDraw(const std::function<bool(float)>& want) {
+    // Seeds the shared generator so that its next uniform draw passes the
+    // test; the seed used.
+    int SeedNextDraw(const std::function<bool(float)>& want) {
         for (int seed = 1;; ++seed) {
             eng::Random::InitState(seed);
             if (!want(eng::Random::Value())) continue;
             eng::Random::InitState(seed);
-            return;
+            return seed;
         }
     }
     void SeedSuccess() { SeedNextDraw([](float r) { return r < 0.01f; }); }

@@ -12,6 +12,7 @@
 #include "game/screens/HelpUI.h"
 #include "game/shell/LinggenBar.h"
 #include "tests/game/characters/growth_panel_fixture.h"
+#include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@
 namespace lingtai {
 
 // The growth panels' look helpers (defined with the meridian panel's tests).
-namespace test {
-std::vector<std::string> CutOffTexts(eng::Node& root);
-void RenderShot(eng::Canvas& canvas, const std::string& name);
-}  // namespace test
-
 namespace {
 
 using L = AddLinggenListUI;

@@ -12,6 +12,7 @@
 #include "game/shell/ListView.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace lingtai {
-namespace test {
-// From jingmai_test.cpp.
-std::vector<std::string> CutOffTexts(eng::Node& root);
-void RenderShot(eng::Canvas& canvas, const std::string& name);
-}  // namespace test
-
 namespace {
 
 class LingHuanPanel : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "game/shell/TextTable.h"
 #include "game/state/GlobalData.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@
 #include <string>
 
 namespace lingtai {
-namespace test {
-// From jingmai_test.cpp.
-std::vector<std::string> CutOffTexts(eng::Node& root);
-void RenderShot(eng::Canvas& canvas, const std::string& name);
-}  // namespace test
-
 namespace {
 
 std::string Rate(double r) { return TextTable::FormatPercent(static_cast<float>(r)); }

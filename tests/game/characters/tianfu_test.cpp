@@ -10,6 +10,7 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "tests/game/characters/growth_panel_fixture.h"
+#include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,6 @@
 namespace lingtai {
 
 // The growth panels' look helpers (defined with the meridian panel's tests).
-namespace test {
-std::vector<std::string> CutOffTexts(eng::Node& root);
-void RenderShot(eng::Canvas& canvas, const std::string& name);
-}  // namespace test
-
 namespace {
 
 using T = AddTianfuListUI;

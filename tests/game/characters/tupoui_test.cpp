@@ -16,7 +16,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GlobalData.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/game/characters/growth_panel_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,57 +28,11 @@
 namespace lingtai {
 namespace {
 
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
-}
-
-class TuPoPanel : public ::testing::Test {
+class TuPoPanel : public test::GrowthPanelTest<TuPoUI, PanelId::tupoui> {
 protected:
-    TuPoPanel() {
-        h.Frame();
-        h.EnterNewGame();
-        h.Frame();
-    }
     ~TuPoPanel() override { Util::SetClockTicksSource(nullptr); }
 
-    PeoInfo& player() { return *h.data().GetPlayer(); }
-    TuPoUI& panel() { return h.gm().GetPanelAs<TuPoUI>(PanelId::tupoui); }
-    ItemManager& bag() { return h.data().itemManager; }
     eng::Node* Find(const std::string& child) { return panel().node().Find(child); }
-    std::string TextOf(const std::string& child) {
-        eng::Node* n = Find(child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text " + child + ">";
-    }
-    bool Active(const std::string& child) {
-        eng::Node* n = Find(child);
-        return n && n->ActiveInHierarchy();
-    }
-    bool Interactable(const std::string& child) {
-        eng::Node* n = Find(child);
-        auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
-        return b && b->Interactable();
-    }
-    std::string Tap(const std::string& child) { return h.canvas->Tap(panel().node().Path() + "/" + child); }
-    std::vector<std::string> Notices() {
-        std::vector<std::string> out;
-        eng::Node* layer = h.game->Root().Find("uiRoot/top/floatTips");
-        for (size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            eng::Node* t = layer->Child(i)->Find("text");
-            if (t && !layer->Child(i)->IsDestroyed()) out.push_back(t->GetComponent<eng::Text>()->GetText());
-        }
-        return out;
-    }
-    std::string LastNotice() {
-        auto all = Notices();
-        return all.empty() ? std::string() : all.back();
-    }
-    std::string LastSound() {
-        const auto& calls = h.audio->Calls();
-        for (size_t i = calls.size(); i-- > 0;)
-            if (calls[i].kind == eng::NullAudio::Call::Kind::Play) return calls[i].assetPath;
-        return {};
-    }
     std::vector<DuJieTermInfo> Terms() {
         std::vector<DuJieTermInfo> list;
         PeoManager::GetDujieTerms(list, player());
@@ -101,16 +55,11 @@ protected:
         }
         for (const DuJieTermInfo& t : Terms()) ASSERT_TRUE(t.isfinish || t.iskexuan) << static_cast<int>(t.type);
     }
-    // Seeds the shared generator so that its next uniform draw passes the test;
-    // the seed also stands in for the clock that generated opponents reseed from.
+    // The seed of the next draw also stands in for the clock that generated
+    // opponents reseed from.
     void SeedNextDraw(const std::function<bool(float)>& want) {
-        for (int seed = 1;; ++seed) {
-            eng::Random::InitState(seed);
-            if (!want(eng::Random::Value())) continue;
-            eng::Random::InitState(seed);
-            Util::SetClockTicksSource([seed] { return static_cast<int64_t>(seed); });
-            return;
-        }
+        const int seed = GrowthPanelTest::SeedNextDraw(want);
+        Util::SetClockTicksSource([seed] { return static_cast<int64_t>(seed); });
     }
     void SeedSuccess() { SeedNextDraw([](float r) { return r < 0.005f; }); }
     void SeedFailure() { SeedNextDraw([](float r) { return r > 0.995f; }); }
@@ -127,8 +76,6 @@ protected:
         player().SetLvl(big, small);
         panel().Open();
     }
-
-    test::GameHarness h;
 };
 
 // ---- repaint ---------------------------------------------------------------------

@@ -18,11 +18,11 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,20 +43,9 @@ protected:
     PeoInfo& player() { return *h.data().GetPlayer(); }
     MainFunUI& screen() { return *h.gm().GetMainFun(); }
     eng::Node* Find(const std::string& child) { return screen().node().Find(child); }
-    std::string TextOf(const std::string& child) {
-        eng::Node* n = Find(child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text " + child + ">";
-    }
-    bool Active(const std::string& child) {
-        eng::Node* n = Find(child);
-        return n && n->ActiveInHierarchy();
-    }
-    bool Interactable(const std::string& child) {
-        eng::Node* n = Find(child);
-        auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
-        return b && b->Interactable();
-    }
+    std::string TextOf(const std::string& child) { return test::TextOf(&screen().node(), child); }
+    bool Active(const std::string& child) { return test::ShowsChild(&screen().node(), child); }
+    bool Interactable(const std::string& child) { return test::InteractableChild(&screen().node(), child); }
     void Repaint() {
         screen().RefreshMainFun();
         h.canvas->Layout();
@@ -80,26 +69,10 @@ protected:
         ScrollIntoView(child);
         return h.canvas->Tap(screen().node().Path() + "/" + child);
     }
-    std::string LastSound() {
-        const auto& calls = h.audio->Calls();
-        for (size_t i = calls.size(); i-- > 0;)
-            if (calls[i].kind == eng::NullAudio::Call::Kind::Play) return calls[i].assetPath;
-        return {};
-    }
+    std::string LastSound() { return test::LastSound(*h.audio); }
     // Texts of the floating notices on screen, oldest first.
-    std::vector<std::string> Notices() {
-        std::vector<std::string> out;
-        eng::Node* layer = h.game->Root().Find("uiRoot/top/floatTips");
-        for (size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            eng::Node* t = layer->Child(i)->Find("text");
-            if (t && !layer->Child(i)->IsDestroyed()) out.push_back(t->GetComponent<eng::Text>()->GetText());
-        }
-        return out;
-    }
-    std::string LastNotice() {
-        auto all = Notices();
-        return all.empty() ? std::string() : all.back();
-    }
+    std::vector<std::string> Notices() { return test::Notices(*h.game); }
+    std::string LastNotice() { return test::LastNotice(*h.game); }
     void SetLevel(int32_t big, int32_t small) {
         player().SetLvl(big, small);
         Repaint();

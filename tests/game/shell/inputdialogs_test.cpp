@@ -12,6 +12,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
@@ -37,21 +38,8 @@ protected:
     InputNameUI& rename() { return h.gm().GetPanelAs<InputNameUI>(PanelId::inputnameui); }
     void SetJade(int64_t v) { player().SetMoney(CurrencyType::xianyu, BigNum::FromLong(v)); }
     int64_t Jade() { return std::stoll(player().GetMoney(CurrencyType::xianyu).ToString()); }
-    std::vector<std::string> Notices() {
-        std::vector<std::string> out;
-        eng::Node* layer = h.game->Root().Find("uiRoot/top/floatTips");
-        for (size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            eng::Node* t = layer->Child(i)->Find("text");
-            if (t && !layer->Child(i)->IsDestroyed()) out.push_back(t->GetComponent<eng::Text>()->GetText());
-        }
-        return out;
-    }
-    std::string LastSound() {
-        const auto& calls = h.audio->Calls();
-        for (size_t i = calls.size(); i-- > 0;)
-            if (calls[i].kind == eng::NullAudio::Call::Kind::Play) return calls[i].assetPath;
-        return {};
-    }
+    std::vector<std::string> Notices() { return test::Notices(*h.game); }
+    std::string LastSound() { return test::LastSound(*h.audio); }
     std::string Path(eng::Node& panel, const char* child) {
         return panel.Path() + "/box/" + child;
     }
