@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Utf8.h"  // DecodeUtf8, AppendUtf8
 
 struct _TTF_Font;
 
@@ -70,9 +71,5 @@ TextLayoutResult LayoutText(std::string_view markup, float pixelSize, float maxW
 
 // The size LayoutText would give.
 Vec2 MeasureText(std::string_view markup, float pixelSize, float maxWidth);
-
-// UTF-8 to code points; each byte of a malformed sequence becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/state/SecurityUtil.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,34 +24,8 @@ std::u32string Decode(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const auto b0 = static_cast<unsigned char>(s[i]);
-        int len = 0;
         char32_t cp = 0;
-        char32_t min = 0;
-        if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
-            continue;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            len = 2; cp = b0 & 0x1F; min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3; cp = b0 & 0x0F; min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4; cp = b0 & 0x07; min = 0x10000;
-        }
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (b & 0x3F);
-        }
-        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (ok) {
-            out.push_back(cp);
-            i += static_cast<size_t>(len);
-        } else {
-            out.push_back(kStrayByteBase + b0);
-            ++i;
-        }
+        out.push_back(eng::NextUtf8(s, i, cp) ? cp : kStrayByteBase + b0);
     }
     return out;
 }
@@ -59,22 +34,10 @@ std::string Encode(std::u32string_view s) {
     std::string out;
     out.reserve(s.size());
     for (const char32_t c : s) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c >= kStrayByteBase + 0x80 && c <= kStrayByteBase + 0xFF) {
+        if (c >= kStrayByteBase + 0x80 && c <= kStrayByteBase + 0xFF) {
             out.push_back(static_cast<char>(c - kStrayByteBase));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            eng::AppendUtf8(out, c);
         }
     }
     return out;
