@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <mutex>
 #include <string_view>
 
@@ -36,19 +35,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
-}
-
-void Deliver(std::vector<std::pair<HttpClient::Callback, HttpResponse>>& ready) {
-    for (auto& [done, response] : ready) {
-        if (!done) continue;
-        try {
-            done(response);
-        } catch (const std::exception& e) {
-            LogError("http: completion handler failed: {}", e.what());
-        } catch (...) {
-            LogError("http: completion handler failed");
-        }
-    }
 }
 
 } // namespace

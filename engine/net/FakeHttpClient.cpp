@@ -1,9 +1,5 @@
 #include "engine/net/FakeHttpClient.h"
 
-#include "engine/core/Log.h"
-
-#include <exception>
-
 namespace eng {
 
 int FakeHttpClient::Get(const std::string& url, double timeoutSeconds, Callback done) {
@@ -35,16 +31,7 @@ void FakeHttpClient::Poll() {
         }
         it = pending_.erase(it);
     }
-    for (auto& [done, response] : ready) {
-        if (!done) continue;
-        try {
-            done(response);
-        } catch (const std::exception& e) {
-            LogError("http: completion handler failed: {}", e.what());
-        } catch (...) {
-            LogError("http: completion handler failed");
-        }
-    }
+    Deliver(ready);
 }
 
 int FakeHttpClient::InFlight() const { return static_cast<int>(pending_.size()); }

@@ -1,8 +1,10 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/CurlHttpClient.h"
 
 #include <cctype>
+#include <exception>
 
 namespace eng {
 
@@ -39,5 +41,18 @@ HttpClient& HttpClient::Main() {
 }
 
 void HttpClient::SetMain(std::shared_ptr<HttpClient> client) { MainSlot() = std::move(client); }
+
+void HttpClient::Deliver(std::vector<std::pair<Callback, HttpResponse>>& ready) {
+    for (auto& [done, response] : ready) {
+        if (!done) continue;
+        try {
+            done(response);
+        } catch (const std::exception& e) {
+            LogError("http: completion handler failed: {}", e.what());
+        } catch (...) {
+            LogError("http: completion handler failed");
+        }
+    }
+}
 
 } // namespace eng

@@ -45,6 +45,11 @@ public:
     static HttpClient& Main();
     // Replaces the shared client; nullptr goes back to the default.
     static void SetMain(std::shared_ptr<HttpClient> client);
+
+protected:
+    // Calls each callback with its response; a throwing callback is logged and
+    // the rest still run.
+    static void Deliver(std::vector<std::pair<Callback, HttpResponse>>& ready);
 };
 
 } // namespace eng
