@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/items/ItemManager.h"
+#include "game/items/OwnedData.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace lingtai {
 
@@ -243,9 +243,7 @@ std::string DungeonManager::ToXml() const {
         pugi::xml_node list = root.append_child(kListTag);
         for (const auto& r : records_) r->WriteXml(list);
     }
-    std::ostringstream out;
-    root.print(out, "", pugi::format_raw);
-    return out.str();
+    return OwnedData::ElementText(root);
 }
 
 bool DungeonManager::LoadXml(pugi::xml_node element) {
@@ -254,26 +252,18 @@ bool DungeonManager::LoadXml(pugi::xml_node element) {
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes())
         eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) != kListTag) {
-            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
-            continue;
+    return OwnedData::ReadListChildren(element, kListTag, [&](pugi::xml_node e) {
+        auto rec = std::make_shared<DungeonData>(0, this);
+        if (!rec->LoadXml(e)) return false;
+        const int32_t id = rec->GetDungeonId();
+        if (index_.count(id)) {
+            eng::LogError("<{}>: dungeon {} is listed twice", element.name(), id);
+            return false;
         }
-        for (const pugi::xml_node& e : child.children()) {
-            if (e.type() != pugi::node_element) continue;
-            auto rec = std::make_shared<DungeonData>(0, this);
-            if (!rec->LoadXml(e)) return false;
-            const int32_t id = rec->GetDungeonId();
-            if (index_.count(id)) {
-                eng::LogError("<{}>: dungeon {} is listed twice", element.name(), id);
-                return false;
-            }
-            index_.emplace(id, records_.size());
-            records_.push_back(std::move(rec));
-        }
-    }
-    return true;
+        index_.emplace(id, records_.size());
+        records_.push_back(std::move(rec));
+        return true;
+    });
 }
 
 }  // namespace lingtai

@@ -91,36 +91,25 @@ std::string EqmData::ToXml() const {
 
 bool EqmData::LoadXml(pugi::xml_node element) {
     if (!element) return false;
-    for (const pugi::xml_attribute& attr : element.attributes()) {
-        switch (ReadOwnedAttr(attr)) {
-            case AttrRead::handled:
-                continue;
-            case AttrRead::bad:
-                LogBadValue(element, attr);
-                return false;
-            case AttrRead::unknown:
-                break;
-        }
-        if (std::strcmp(attr.name(), kAttrSlot) == 0) {
-            const std::optional<int32_t> v = ParseInt32(attr.value());
-            // A piece fits one of the eight slots; anything else is a damaged file.
-            if (!v || *v < 0 || *v >= static_cast<int32_t>(EqmSlot::count)) {
-                LogBadValue(element, attr);
-                return false;
+    return ReadOwnedElement(
+        element,
+        [&](const pugi::xml_attribute& attr) {
+            if (std::strcmp(attr.name(), kAttrSlot) == 0) {
+                const std::optional<int32_t> v = ParseInt32(attr.value());
+                // A piece fits one of the eight slots; anything else is a damaged file.
+                if (!v || *v < 0 || *v >= static_cast<int32_t>(EqmSlot::count)) {
+                    LogBadValue(element, attr);
+                    return AttrRead::bad;
+                }
+                slot = static_cast<EqmSlot>(*v);
+            } else if (std::strcmp(attr.name(), kAttrPerfect) == 0) {
+                perfect = true;
+            } else {
+                return AttrRead::unknown;
             }
-            slot = static_cast<EqmSlot>(*v);
-        } else if (std::strcmp(attr.name(), kAttrPerfect) == 0) {
-            perfect = true;
-        } else {
-            LogUnknownAttr(element, attr);
-        }
-    }
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), kSkippedChild) == 0) continue;
-        LogUnknownChild(element, child);
-    }
-    return true;
+            return AttrRead::handled;
+        },
+        kSkippedChild);
 }
 
 }  // namespace lingtai

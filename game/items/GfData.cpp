@@ -240,46 +240,37 @@ bool GfData::LoadXml(pugi::xml_node element) {
     // The experience goes through the overflow rule at the saved grade and
     // level, so it is applied after every other attribute.
     std::optional<std::pair<int32_t, double>> prof;
-    for (const pugi::xml_attribute& attr : element.attributes()) {
-        const char* name = attr.name();
-        switch (ReadOwnedAttr(attr)) {
-            case AttrRead::handled:
-                continue;
-            case AttrRead::bad:
-                LogBadValue(element, attr);
-                return false;
-            case AttrRead::unknown:
-                break;
-        }
-        if (std::strcmp(name, kAttrElements) == 0) {
-            const std::optional<int32_t> v = ParseInt32(attr.value());
-            if (!v) {
-                LogBadValue(element, attr);
-                return false;
+    const bool read = ReadOwnedElement(
+        element,
+        [&](const pugi::xml_attribute& attr) {
+            const char* name = attr.name();
+            if (std::strcmp(name, kAttrElements) == 0) {
+                const std::optional<int32_t> v = ParseInt32(attr.value());
+                if (!v) {
+                    LogBadValue(element, attr);
+                    return AttrRead::bad;
+                }
+                elements = *v;
+            } else if (std::strcmp(name, kAttrName) == 0) {
+                customname = attr.value();
+            } else if (std::strcmp(name, kAttrPerfect) == 0) {
+                perfect = true;
+            } else if (std::strcmp(name, kAttrZiChuang) == 0) {
+                zichuang = true;
+            } else if (std::strcmp(name, kAttrProficiency) == 0) {
+                prof = ParseProficiency(attr.value());
+                if (!prof) {
+                    eng::LogError("<{}>: proficiency \"{}\" is not a level and an experience", element.name(),
+                                  attr.value());
+                    return AttrRead::bad;
+                }
+            } else {
+                return AttrRead::unknown;
             }
-            elements = *v;
-        } else if (std::strcmp(name, kAttrName) == 0) {
-            customname = attr.value();
-        } else if (std::strcmp(name, kAttrPerfect) == 0) {
-            perfect = true;
-        } else if (std::strcmp(name, kAttrZiChuang) == 0) {
-            zichuang = true;
-        } else if (std::strcmp(name, kAttrProficiency) == 0) {
-            prof = ParseProficiency(attr.value());
-            if (!prof) {
-                eng::LogError("<{}>: proficiency \"{}\" is not a level and an experience", element.name(),
-                              attr.value());
-                return false;
-            }
-        } else {
-            LogUnknownAttr(element, attr);
-        }
-    }
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), kSkippedChild) == 0) continue;
-        LogUnknownChild(element, child);
-    }
+            return AttrRead::handled;
+        },
+        kSkippedChild);
+    if (!read) return false;
     if (prof) {
         proficiency.SetLvl(prof->first);
         proficiency.SetExp(prof->second);

@@ -86,23 +86,55 @@ void OwnedData::LogBadValue(const pugi::xml_node& element, const pugi::xml_attri
                   attr.value());
 }
 
-bool OwnedData::LoadXml(pugi::xml_node element) {
-    if (!element) return false;
+bool OwnedData::ReadOwnedElement(const pugi::xml_node& element,
+                                 const std::function<AttrRead(const pugi::xml_attribute&)>& readKind,
+                                 const char* skippedChild) {
     for (const pugi::xml_attribute& attr : element.attributes()) {
         switch (ReadOwnedAttr(attr)) {
+            case AttrRead::handled:
+                continue;
+            case AttrRead::bad:
+                LogBadValue(element, attr);
+                return false;
+            case AttrRead::unknown:
+                break;
+        }
+        switch (readKind(attr)) {
             case AttrRead::handled:
                 break;
             case AttrRead::unknown:
                 LogUnknownAttr(element, attr);
                 break;
             case AttrRead::bad:
-                LogBadValue(element, attr);
                 return false;
         }
     }
     // Text between the tags carries nothing; only element children are named.
     for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_element) LogUnknownChild(element, child);
+        if (child.type() != pugi::node_element) continue;
+        if (skippedChild && std::strcmp(child.name(), skippedChild) == 0) continue;
+        LogUnknownChild(element, child);
+    }
+    return true;
+}
+
+bool OwnedData::LoadXml(pugi::xml_node element) {
+    if (!element) return false;
+    return ReadOwnedElement(element, [](const pugi::xml_attribute&) { return AttrRead::unknown; });
+}
+
+bool OwnedData::ReadListChildren(pugi::xml_node element, const char* listTag,
+                                 const std::function<bool(pugi::xml_node)>& readEntry) {
+    for (const pugi::xml_node& child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::strcmp(child.name(), listTag) != 0) {
+            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
+            continue;
+        }
+        for (const pugi::xml_node& entry : child.children()) {
+            if (entry.type() != pugi::node_element) continue;
+            if (!readEntry(entry)) return false;
+        }
     }
     return true;
 }

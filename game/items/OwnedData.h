@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ public:
     // Decimal integers of a save attribute: optional '-', digits, nothing else.
     static std::optional<int32_t> ParseInt32(std::string_view text);
     static std::optional<int64_t> ParseInt64(std::string_view text);
+    // Prints one element (with its children) as compact text.
+    static std::string ElementText(const pugi::xml_node& element);
+    // For a save element that keeps its records in list children: hands each
+    // element inside a `listTag` child to `readEntry`, logs and skips other
+    // element children. False as soon as `readEntry` is.
+    static bool ReadListChildren(pugi::xml_node element, const char* listTag,
+                                 const std::function<bool(pugi::xml_node)>& readEntry);
 
 protected:
     // The pattern the kinds follow.
@@ -55,8 +63,13 @@ protected:
     void WriteOwnedAttrs(pugi::xml_node element) const;
     // Reads the attribute when it is one of the four base fields.
     AttrRead ReadOwnedAttr(const pugi::xml_attribute& attr);
-    // Prints one element (with its children) as compact text.
-    static std::string ElementText(const pugi::xml_node& element);
+    // Reads the base fields and hands every other attribute to `readKind`,
+    // which logs why when it answers bad; unknown attributes and element
+    // children other than `skippedChild` are logged and skipped. False on a
+    // bad value.
+    bool ReadOwnedElement(const pugi::xml_node& element,
+                          const std::function<AttrRead(const pugi::xml_attribute&)>& readKind,
+                          const char* skippedChild = nullptr);
     void LogUnknownAttr(const pugi::xml_node& element, const pugi::xml_attribute& attr) const;
     void LogUnknownChild(const pugi::xml_node& element, const pugi::xml_node& child) const;
     void LogBadValue(const pugi::xml_node& element, const pugi::xml_attribute& attr) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/characters/JingjieInfo.h"
+#include "game/items/OwnedData.h"
 #include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellTypes.h"
@@ -10,7 +11,6 @@
 #include "game/state/GameData.h"
 
 #include <array>
-#include <sstream>
 
 namespace lingtai {
 
@@ -187,9 +187,7 @@ std::string AchieveManager::ToXml() const {
         for (const auto& r : records_)
             if (r->HasProgress()) r->WriteXml(list);
     }
-    std::ostringstream out;
-    root.print(out, "", pugi::format_raw);
-    return out.str();
+    return OwnedData::ElementText(root);
 }
 
 bool AchieveManager::LoadXml(pugi::xml_node element) {
@@ -198,25 +196,17 @@ bool AchieveManager::LoadXml(pugi::xml_node element) {
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes())
         eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) != kListTag) {
-            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
-            continue;
+    return OwnedData::ReadListChildren(element, kListTag, [&](pugi::xml_node e) {
+        auto rec = std::make_shared<AchieveData>(AchieveType::ads, this);
+        if (!rec->LoadXml(e)) return false;
+        const int32_t kind = static_cast<int32_t>(rec->GetKind());
+        if (!index_.emplace(kind, records_.size()).second) {
+            eng::LogError("<{}>: achievement kind {} is listed twice", element.name(), kind);
+            return false;
         }
-        for (const pugi::xml_node& e : child.children()) {
-            if (e.type() != pugi::node_element) continue;
-            auto rec = std::make_shared<AchieveData>(AchieveType::ads, this);
-            if (!rec->LoadXml(e)) return false;
-            const int32_t kind = static_cast<int32_t>(rec->GetKind());
-            if (!index_.emplace(kind, records_.size()).second) {
-                eng::LogError("<{}>: achievement kind {} is listed twice", element.name(), kind);
-                return false;
-            }
-            records_.push_back(std::move(rec));
-        }
-    }
-    return true;
+        records_.push_back(std::move(rec));
+        return true;
+    });
 }
 
 }  // namespace lingtai
