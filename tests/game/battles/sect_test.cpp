@@ -6,6 +6,7 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "tests/support/LogCaptureTest.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -16,20 +17,12 @@
 namespace lingtai {
 namespace {
 
-class SectTest : public ::testing::Test {
+class SectTest : public test::LogCaptureTest {
 protected:
-    void SetUp() override { eng::Log::SetCapture(&log_); }
     void TearDown() override {
-        eng::Log::SetCapture(nullptr);
-        TextTable::Clear();
+        LogCaptureTest::TearDown();
         Util::SetClockTicksSource(nullptr);
     }
-    static bool Load(SectManager& m, const std::string& xml) {
-        pugi::xml_document doc;
-        if (!doc.load_string(xml.c_str())) return false;
-        return m.LoadXml(doc.document_element());
-    }
-    std::vector<std::string> log_;
 };
 
 // ---- tables -----------------------------------------------------------------------
@@ -54,9 +47,7 @@ TEST_F(SectTest, SectTableAndAttributeList) {
 }
 
 TEST_F(SectTest, OfficeNamesFactorsAndNeeds) {
-    std::string asset;
-    for (int i = 0; i < 900; ++i) asset += std::to_string(i) + "|T" + std::to_string(i) + (i == 851 ? "-{0}\n" : "\n");
-    ASSERT_EQ(TextTable::LoadFromText(LanguageId::cn, "fixture", asset, TextTable::Pool::texts), 0);
+    ASSERT_EQ(test::LoadNumberedTexts(900, {{851, "T851-{0}"}}), 0);
     EXPECT_EQ(SectManager::GetOfficeName(0), "T845");
     EXPECT_EQ(SectManager::GetOfficeName(5), "T850");
     EXPECT_EQ(SectManager::GetOfficeName(6), "T851-" + JingjieInfo::GetJingjieName(6));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shell/TextTable.h"
+#include "tests/support/LogCaptureTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,18 @@ namespace lingtai {
 namespace {
 
 // Every text id reads "T<id>", except the small-level format of realm 0.
-class JingjieTest : public ::testing::Test {
+class JingjieTest : public test::LogCaptureTest {
 protected:
     void SetUp() override {
-        std::string text;
-        for (int id = 0; id <= 700; ++id) {
-            if (id > 0) text += "\n";
-            text += std::to_string(id) + "|" + (id == 20 ? std::string("第{0}层") : "T" + std::to_string(id));
-        }
         TextTable::Clear();
-        ASSERT_EQ(TextTable::LoadFromText(LanguageId::cn, "texts", text, TextTable::Pool::texts), 0);
-        eng::Log::SetCapture(&log_);
-    }
-    void TearDown() override {
-        eng::Log::SetCapture(nullptr);
-        TextTable::Clear();
+        ASSERT_EQ(test::LoadNumberedTexts(701, {{20, "第{0}层"}}), 0);
+        LogCaptureTest::SetUp();
     }
     int ErrorLines() const {
         int n = 0;
         for (const auto& l : log_) n += l.rfind("E ", 0) == 0;
         return n;
     }
-    std::vector<std::string> log_;
 };
 
 TEST_F(JingjieTest, TotalLevelSplitsAndJoins) {

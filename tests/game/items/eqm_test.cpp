@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/shell/TextTable.h"
+#include "tests/support/LogCaptureTest.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -23,20 +24,7 @@ double Sum(const AttrDict& d) {
     return s;
 }
 
-class EqmTest : public ::testing::Test {
-protected:
-    void SetUp() override { eng::Log::SetCapture(&log_); }
-    void TearDown() override {
-        eng::Log::SetCapture(nullptr);
-        TextTable::Clear();
-    }
-    static bool Load(EqmManager& m, const std::string& xml) {
-        pugi::xml_document doc;
-        if (!doc.load_string(xml.c_str())) return false;
-        return m.LoadXml(doc.document_element());
-    }
-    std::vector<std::string> log_;
-};
+class EqmTest : public test::LogCaptureTest {};
 
 constexpr EqmSlot kSlots[] = {EqmSlot::wuqi,  EqmSlot::hujia,      EqmSlot::toukui, EqmSlot::yaodai,
                               EqmSlot::xiezi, EqmSlot::xiangliang, EqmSlot::jiezhi, EqmSlot::shouhuan};
@@ -272,9 +260,7 @@ TEST_F(EqmTest, ReaderSkipsUnknownsAndFailsOnDamage) {
 // ---- texts ------------------------------------------------------------------------
 
 TEST_F(EqmTest, SlotNamesAndTitles) {
-    std::string asset;
-    for (int i = 0; i < 700; ++i) asset += std::to_string(i) + "|T" + std::to_string(i) + "\n";
-    ASSERT_EQ(TextTable::LoadFromText(LanguageId::cn, "fixture", asset, TextTable::Pool::texts), 0);
+    ASSERT_EQ(test::LoadNumberedTexts(700), 0);
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::wuqi), "T647");
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::jiezhi), "T653");
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::shouhuan), "T655");

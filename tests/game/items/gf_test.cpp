@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/shell/TextTable.h"
+#include "tests/support/LogCaptureTest.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -17,16 +18,8 @@
 namespace lingtai {
 namespace {
 
-// A text table whose line i reads "T<i>", with slots where the rules format.
-void LoadNumberedTexts() {
-    std::string asset;
-    for (int i = 0; i < 1000; ++i) {
-        asset += std::to_string(i) + "|T" + std::to_string(i);
-        if (i == 20) asset += "-{0}";
-        asset += "\n";
-    }
-    ASSERT_EQ(TextTable::LoadFromText(LanguageId::cn, "fixture", asset, TextTable::Pool::texts), 0);
-}
+// Line i reads "T<i>", with a slot where the rules format.
+void LoadNumberedTexts() { ASSERT_EQ(test::LoadNumberedTexts(1000, {{20, "T20-{0}"}}), 0); }
 
 double Sum(const AttrDict& d) {
     double s = 0;
@@ -36,20 +29,7 @@ double Sum(const AttrDict& d) {
 
 bool IsBattleAttr(AttrType a) { return static_cast<int>(a) >= 0 && static_cast<int>(a) <= 7; }
 
-class GfTest : public ::testing::Test {
-protected:
-    void SetUp() override { eng::Log::SetCapture(&log_); }
-    void TearDown() override {
-        eng::Log::SetCapture(nullptr);
-        TextTable::Clear();
-    }
-    static bool Load(GfManager& m, const std::string& xml) {
-        pugi::xml_document doc;
-        if (!doc.load_string(xml.c_str())) return false;
-        return m.LoadXml(doc.document_element());
-    }
-    std::vector<std::string> log_;
-};
+class GfTest : public test::LogCaptureTest {};
 
 // ---- rolls ------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/shell/TextTable.h"
+#include "tests/support/LogCaptureTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,13 @@ namespace lingtai {
 namespace {
 
 // Every text id reads "T<id>", except description 186, a format with the realm slot.
-class ItemTableTest : public ::testing::Test {
+class ItemTableTest : public test::LogCaptureTest {
 protected:
     void SetUp() override {
-        std::string text;
-        for (int id = 0; id <= 1000; ++id) {
-            if (id > 0) text += "\n";
-            text += std::to_string(id) + "|" + (id == 186 ? std::string("{0}灵丹") : "T" + std::to_string(id));
-        }
         TextTable::Clear();
-        ASSERT_EQ(TextTable::LoadFromText(LanguageId::cn, "texts", text, TextTable::Pool::texts), 0);
-        eng::Log::SetCapture(&log_);
+        ASSERT_EQ(test::LoadNumberedTexts(1001, {{186, "{0}灵丹"}}), 0);
+        LogCaptureTest::SetUp();
     }
-    void TearDown() override {
-        eng::Log::SetCapture(nullptr);
-        TextTable::Clear();
-    }
-    std::vector<std::string> log_;
 };
 
 std::vector<Data_3> Inputs(std::initializer_list<std::pair<ItemId, bool>> items, int64_t amount) {
