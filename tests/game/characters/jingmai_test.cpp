@@ -21,6 +21,7 @@
 #include "game/shell/Util.h"
 #include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
@@ -53,20 +54,9 @@ protected:
             track(k).SetExp(full ? track(k).GetLvlNeed().need : 0);
         }
     }
-    std::string TextOf(const std::string& child) {
-        eng::Node* n = panel().node().Find(child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text " + child + ">";
-    }
-    bool Active(const std::string& child) {
-        eng::Node* n = panel().node().Find(child);
-        return n && n->ActiveInHierarchy();
-    }
-    bool Interactable(const std::string& child) {
-        eng::Node* n = panel().node().Find(child);
-        auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
-        return b && b->Interactable();
-    }
+    std::string TextOf(const std::string& child) { return test::TextOf(&panel().node(), child); }
+    bool Active(const std::string& child) { return test::ShowsChild(&panel().node(), child); }
+    bool Interactable(const std::string& child) { return test::InteractableChild(&panel().node(), child); }
     // The visible cell that shows meridian k.
     ListCell* Cell(int k) {
         ListView* list = panel().GetListView();
@@ -87,15 +77,7 @@ protected:
         ASSERT_NE(c, nullptr);
         panel().OnRowClick(*c, row, type);
     }
-    std::string LastNotice() {
-        eng::Node* layer = h.game->Root().Find("uiRoot/top/floatTips");
-        std::string last;
-        for (size_t i = 0; layer && i < layer->ChildCount(); ++i) {
-            eng::Node* t = layer->Child(i)->Find("text");
-            if (t && !layer->Child(i)->IsDestroyed()) last = t->GetComponent<eng::Text>()->GetText();
-        }
-        return last;
-    }
+    std::string LastNotice() { return test::LastNotice(*h.game); }
     std::string Tap(const std::string& child) { return h.canvas->Tap(panel().node().Path() + "/" + child); }
 
     test::GameHarness h;

@@ -13,6 +13,7 @@
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,7 @@ protected:
         auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
         return t ? t->GetText() : "<no cell text>";
     }
-    std::string TextOf(const char* child) {
-        eng::Node* n = panel().node().Find(child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text>";
-    }
+    std::string TextOf(const char* child) { return test::TextOf(&panel().node(), child); }
     static std::string Pair(auto a, std::string_view b) { return TextTable::FormatWith(LingHuanUI::kPairFormat, a, b); }
 
     test::GameHarness h;

@@ -10,6 +10,7 @@
 #include "game/state/GlobalData.h"
 #include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
+#include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ protected:
     PeoInfo& player() { return *h.data().GetPlayer(); }
     GlobalData& records() { return h.data().globalData; }
     LunHuiUI& panel() { return h.gm().GetPanelAs<LunHuiUI>(PanelId::lunhuiui); }
-    std::string TextOf(const std::string& child) {
-        eng::Node* n = panel().node().Find(child);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<no text " + child + ">";
-    }
+    std::string TextOf(const std::string& child) { return test::TextOf(&panel().node(), child); }
     void RemoveSaves() {
         std::filesystem::remove(GlobalData::GetGlobalPath());
         std::filesystem::remove(GlobalData::GetSlotPath(h.data().slotIndex));
