@@ -562,13 +562,13 @@ void PeoInfo::AddSectAttrs(AttrDict& map) const {
 }
 
 void PeoInfo::AddDevourBonus(const std::map<int32_t, double>& sums, int32_t upper, bool equipment, AttrDict& map) {
+    // Keys sort by level, then attribute: each level's sums are one range.
     for (int32_t k = 0; k <= upper; ++k) {
+        auto it = sums.lower_bound(MakeDevourKey(k, static_cast<AttrType>(0)));
+        const auto end = sums.lower_bound(MakeDevourKey(k + 1, static_cast<AttrType>(0)));
+        if (it == end) continue;
         AttrDict level;
-        for (const auto& [key, v] : sums) {
-            auto [lvl, attr] = SplitDevourKey(key);
-            if (lvl == k) level.Add(static_cast<AttrType>(attr), v);
-        }
-        if (level.empty()) continue;
+        for (; it != end; ++it) level.Add(static_cast<AttrType>(SplitDevourKey(it->first).second), it->second);
         const double factor =
             equipment ? static_cast<double>(PeoLinks::EqmDevourFactor(k)) : PeoLinks::GfDevourFactor(k);
         for (const auto& [attr, v] : level) map.Add(attr, PeoManager::RoundTo(v * factor, 2));

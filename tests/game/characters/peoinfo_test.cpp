@@ -2,9 +2,12 @@
 #include "engine/core/Log.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
+#include "game/items/GfManager.h"
 #include "game/shell/TextTable.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -329,6 +332,30 @@ TEST_F(PeoInfoTest, ReadyToBreakThroughIsNoticedOncePerLevel) {
     p.GetBattleExpTrack().SetExp(1e12);
     p.TickTime(10);
     EXPECT_EQ(p.GetNoticedLvl(), 1);
+}
+
+}  // namespace
+}  // namespace lingtai
+
+namespace lingtai {
+namespace {
+
+TEST(PeoDevourBonus, EachLevelUpToTheRealmScaledByItsFactor) {
+    PeoInfo p(0);
+    p.SetLvl(3, 1);
+    p.AddGfDevourSum(PeoInfo::MakeDevourKey(0, AttrType::atk), 10.0);
+    p.AddGfDevourSum(PeoInfo::MakeDevourKey(0, AttrType::hp), 4.0);
+    p.AddGfDevourSum(PeoInfo::MakeDevourKey(2, AttrType::atk), 6.0);
+    p.AddGfDevourSum(PeoInfo::MakeDevourKey(5, AttrType::def), 100.0);  // above the realm: left out
+    AttrDict got;
+    p.AddGfDevourAttrs(got);
+    const double f0 = GfManager::GetDevourFactor(0), f2 = GfManager::GetDevourFactor(2);
+    EXPECT_DOUBLE_EQ(got.Get(AttrType::atk), PeoManager::RoundTo(10.0 * f0, 2) + PeoManager::RoundTo(6.0 * f2, 2));
+    EXPECT_DOUBLE_EQ(got.Get(AttrType::hp), PeoManager::RoundTo(4.0 * f0, 2));
+    EXPECT_FALSE(got.Contains(AttrType::def));
+    // Level 0 comes first, and within a level the attributes keep key order.
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got.begin()->first, AttrType::hp);
 }
 
 }  // namespace
