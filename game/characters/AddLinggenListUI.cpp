@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/characters/JingjieInfo.h"
@@ -14,9 +13,7 @@
 #include "game/screens/AchieveManager.h"
 #include "game/screens/HelpUI.h"
 #include "game/screens/MainFunUI.h"
-#include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/InputNumUI.h"
 #include "game/shell/LinggenBar.h"
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
@@ -64,25 +61,13 @@ AddLinggenListUI::ElementInfo AddLinggenListUI::GetElementInfo(ElementType k) co
 
 // ---- set-up ----------------------------------------------------------------------
 
-eng::Text* AddLinggenListUI::TextAt(eng::Node* root, std::string_view path) const {
-    eng::Node* n = root ? root->Find(path) : nullptr;
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (!t) eng::LogError("panel {}: no text '{}'", node().Name(), path);
-    return t;
-}
-
 void AddLinggenListUI::Init() {
     eng::Node* self = &node();
     lvlText = TextAt(self, kLvlPath);
     efficiencyText = TextAt(self, kEfficiencyPath);
     attr0Text = TextAt(self, kAttr0Path);
     attr1Text = TextAt(self, kAttr1Path);
-    lvlUpButton = MainFunUI::BindButton(self, kLvlUpPath, [this] { LvlUp(); });
-    eng::Node* lvlUpNode = lvlUpButton ? &lvlUpButton->node() : nullptr;
-    lvlUpCaption = TextAt(lvlUpNode, kLvlUpCaptionChild);
-    lvlUpCost = TextAt(lvlUpNode, kLvlUpCostChild);
-    buyButton = MainFunUI::BindButton(self, kBuyPath, [this] { BuyLvlUpItem(); });
-    buyCaption = TextAt(buyButton ? &buyButton->node() : nullptr, kBuyCaptionChild);
+    lvlUpBlock.Bind(*this, [this] { LvlUp(); }, [this] { BuyLvlUpItem(); });
     MainFunUI::BindButton(self, kHelpPath, [this] { OnHelp(); });
     MainFunUI::BindButton(self, kBackPath, [this] { OnBack(); });
 
@@ -94,25 +79,7 @@ void AddLinggenListUI::Init() {
             eng::LogError("spirit-root panel: '{}' carries no spirit-root bar", kBarPath);
     }
 
-    if (eng::Node* listNode = FindChild(kListPath)) {
-        listView = &listNode->AddComponent<ListView>();
-        std::string error;
-        eng::Node* tmpl = eng::LayoutLoader::Main().Instantiate(kRowLayout, self, &error);
-        if (tmpl) {
-            tmpl->SetName("row_template");
-            tmpl->SetActive(false);
-            listView->SetTemplate(&tmpl->AddComponent<ListCell>());
-        } else {
-            eng::LogError("spirit-root panel: no row layout: {}", error);
-        }
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kRowGap);
-        listView->onUpdateEvent = [this](ListCell& cell, ListItemData& row) { OnUpdateRow(cell, row); };
-        listView->onClickEvent = [this](ListCell& cell, ListItemData& row, int32_t type) {
-            OnRowClick(cell, row, type);
-        };
-    }
+    if (eng::Node* listNode = FindChild(kListPath)) listView = AddListView(*listNode, RowTemplateFromLayout(kRowLayout), kRowGap);
     Close();
 }
 
@@ -153,32 +120,9 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
         const std::string percent = TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n));
         efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609), percent));
     }
-    if (lvlUpCaption)
-        lvlUpCaption->SetText(
-            TextTable::Format(424, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)));
-
-    const LvlUpCost cost = GetLvlUpCost(lvl);
-    const std::string itemName = ItemManager::GetItemConfig(cost.item, cost.lvl).GetName();
-    bool canLvlUp = false;
-    bool showBuy = false;
-    std::string costLine;
-    if (!p.GetLinggenLvlInfo().complete) {
-        costLine = TextTable::GetText(425);
-    } else if (lvl < big) {
-        const int64_t have = bag.GetItemCount(cost.item, cost.lvl);
-        showBuy = true;
-        costLine = TextTable::FormatWith(
-            kCostLineFormat, itemName,
-            TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(cost.count)));
-        canLvlUp = have >= cost.count;
-    } else {
-        costLine = TextTable::Format(222, PeoManager::GetJingjieName(lvl + 1));
-    }
-    if (lvlUpCost) lvlUpCost->SetText(costLine);
-    if (lvlUpButton) lvlUpButton->SetInteractable(canLvlUp);
-    if (buyButton) buyButton->node().SetActive(showBuy);
-    if (buyCaption && showBuy)
-        buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), itemName));
+    lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetLinggenLvlInfo().complete, lvl, big, bag,
+                    TextTable::Format(424, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
+                    TextTable::GetText(425));
 
     std::array<int32_t, kElementCount> values{};
     for (size_t k = 0; k < values.size() && k < points.size(); ++k) values[k] = points[k];
@@ -228,19 +172,7 @@ void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
 
 // ---- handlers --------------------------------------------------------------------
 
-void AddLinggenListUI::Notice(std::string_view text) const {
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(text, kNoticeSeconds);
-    else
-        eng::LogError("spirit-root notice not shown: {}", text);
-}
-
-void AddLinggenListUI::OnBack() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void AddLinggenListUI::OnBack() { CloseAndRefreshBelow(); }
 
 void AddLinggenListUI::OnHelp() {
     PlaySound(SoundId::btn);
@@ -297,9 +229,7 @@ void AddLinggenListUI::LvlUp() {
     if (!player) return;
     const int32_t lvl = player->GetLinggenLvl();
     if (player->GetLinggenLvlInfo().complete && lvl < player->GetJingjie().biglvl) {
-        const LvlUpCost cost = GetLvlUpCost(lvl);
-        if (data.itemManager.GetItemCount(cost.item, cost.lvl) >= cost.count) {
-            data.itemManager.TakeItem(cost.item, cost.lvl, cost.count);
+        if (TierLvlUpBlock::Pay(data.itemManager, GetLvlUpCost(lvl))) {
             player->LinggenLvlUp();
             Refresh(false);
             Notice(TextTable::GetText(430));
@@ -312,17 +242,8 @@ void AddLinggenListUI::LvlUp() {
 
 void AddLinggenListUI::BuyLvlUpItem() {
     PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm) return;
     const LvlUpCost cost = GetLvlUpCost(0);
-    auto& dialog = gm->GetPanelAs<InputNumUI>(PanelId::inputnumui);
-    dialog.OpenInputNum(kLvlUpItemPrice, ItemManager::GetItemConfig(cost.item, cost.lvl).GetName());
-    dialog.onBuyEvent = [this, item = cost.item, lvl = cost.lvl](int32_t n) {
-        auto* g = GameManager::Instance();
-        if (!g || n < 1) return;
-        g->GetGameData().itemManager.AddItem(item, lvl, n);
-        Refresh(false);
-    };
+    TierLvlUpBlock::BuyThroughDialog(cost.item, cost.lvl, kLvlUpItemPrice, [this] { Refresh(false); });
 }
 
 }  // namespace lingtai

@@ -7,8 +7,9 @@
 // efficiency and the bonuses the elements give.
 #include "game/characters/AddTianfuListUI.h"
 #include "game/characters/CharacterTypes.h"
+#include "game/characters/CharacterPanel.h"
+#include "game/characters/TierLvlUpBlock.h"
 #include "game/items/ItemTypes.h"
-#include "game/shell/BaseUI.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace eng {
-class Button;
-class Node;
 class Text;
 }  // namespace eng
 
@@ -29,7 +28,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class AddLinggenListUI : public BaseUI {
+class AddLinggenListUI : public CharacterPanel {
 public:
     // What a pill acts on: the element's points, the total of all points,
     // the total cap and the spirit-root level.
@@ -56,11 +55,11 @@ public:
     static constexpr const char* kAttr0Path = "attrs/attr0";
     static constexpr const char* kAttr1Path = "attrs/attr1";
     static constexpr const char* kListPath = "list";
-    static constexpr const char* kLvlUpPath = "lvlUp";
-    static constexpr const char* kLvlUpCaptionChild = "caption";
-    static constexpr const char* kLvlUpCostChild = "cost";
-    static constexpr const char* kBuyPath = "buy";
-    static constexpr const char* kBuyCaptionChild = "caption";
+    static constexpr const char* kLvlUpPath = TierLvlUpBlock::kLvlUpPath;
+    static constexpr const char* kLvlUpCaptionChild = TierLvlUpBlock::kLvlUpCaptionChild;
+    static constexpr const char* kLvlUpCostChild = TierLvlUpBlock::kLvlUpCostChild;
+    static constexpr const char* kBuyPath = TierLvlUpBlock::kBuyPath;
+    static constexpr const char* kBuyCaptionChild = TierLvlUpBlock::kBuyCaptionChild;
     static constexpr const char* kHelpPath = "help";
     static constexpr const char* kBackPath = "back";
     // Children of a row; the pill button sends click type 0, the
@@ -78,8 +77,8 @@ public:
     static constexpr std::string_view kRowTitleFormat = "{0}  {1}";
     static constexpr std::string_view kEfficiencyFormat = "{0}：{1}";
     static constexpr std::string_view kPillCaptionFormat = "{0}\n{1}";
-    static constexpr std::string_view kBuyCaptionFormat = "{0}{1}";
-    static constexpr std::string_view kCostLineFormat = "{0}  {1}";
+    static constexpr std::string_view kBuyCaptionFormat = TierLvlUpBlock::kBuyCaptionFormat;
+    static constexpr std::string_view kCostLineFormat = TierLvlUpBlock::kCostLineFormat;
     static constexpr std::string_view kAttr5Format = "{0}\n{1}\n{2}\n{3}\n{4}";
     static constexpr std::string_view kAttr4Format = "{0}\n{1}\n{2}\n{3}";
 
@@ -94,10 +93,10 @@ public:
     void OnHelp();
     void BuyLvlUpItem();
     void LvlUp();
-    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type);
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 
     void Refresh(bool scrollToTop);
-    void OnUpdateRow(ListCell& cell, ListItemData& row);
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One pill on element k: kPillRefused, kPillSuccess or kPillFailure.
     int UsePill(ElementType k, bool notify);
     ElementInfo GetElementInfo(ElementType k) const;
@@ -109,19 +108,14 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Text* TextAt(eng::Node* root, std::string_view path) const;
-    void Notice(std::string_view text) const;
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* lvlText = nullptr;
     LinggenBar* linggenBar = nullptr;
     eng::Text* efficiencyText = nullptr;
     eng::Text* attr0Text = nullptr;
     eng::Text* attr1Text = nullptr;
-    eng::Button* lvlUpButton = nullptr;
-    eng::Text* lvlUpCaption = nullptr;
-    eng::Text* lvlUpCost = nullptr;
-    eng::Button* buyButton = nullptr;
-    eng::Text* buyCaption = nullptr;
+    TierLvlUpBlock lvlUpBlock;
     ListView* listView = nullptr;
     // Reused by each repaint.
     std::vector<int32_t> points;

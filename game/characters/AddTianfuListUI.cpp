@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/battles/DungeonManager.h"
@@ -15,9 +14,7 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/MainFunUI.h"
-#include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/InputNumUI.h"
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/ListView.h"
@@ -108,46 +105,15 @@ AddTianfuListUI::AptitudeInfo AddTianfuListUI::GetAptitudeInfo(AptitudeType k) c
 
 // ---- set-up ----------------------------------------------------------------------
 
-eng::Text* AddTianfuListUI::TextAt(eng::Node* root, std::string_view path) const {
-    eng::Node* n = root ? root->Find(path) : nullptr;
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (!t) eng::LogError("panel {}: no text '{}'", node().Name(), path);
-    return t;
-}
-
 void AddTianfuListUI::Init() {
     eng::Node* self = &node();
     lvlText = TextAt(self, kLvlPath);
     attr0Text = TextAt(self, kAttr0Path);
     attr1Text = TextAt(self, kAttr1Path);
-    lvlUpButton = MainFunUI::BindButton(self, kLvlUpPath, [this] { LvlUp(); });
-    eng::Node* lvlUpNode = lvlUpButton ? &lvlUpButton->node() : nullptr;
-    lvlUpCaption = TextAt(lvlUpNode, kLvlUpCaptionChild);
-    lvlUpCost = TextAt(lvlUpNode, kLvlUpCostChild);
-    buyButton = MainFunUI::BindButton(self, kBuyPath, [this] { BuyLvlUpItem(); });
-    buyCaption = TextAt(buyButton ? &buyButton->node() : nullptr, kBuyCaptionChild);
+    lvlUpBlock.Bind(*this, [this] { LvlUp(); }, [this] { BuyLvlUpItem(); });
     MainFunUI::BindButton(self, kUseAllPath, [this] { UseAllPills(); });
     MainFunUI::BindButton(self, kBackPath, [this] { OnBack(); });
-
-    if (eng::Node* listNode = FindChild(kListPath)) {
-        listView = &listNode->AddComponent<ListView>();
-        std::string error;
-        eng::Node* tmpl = eng::LayoutLoader::Main().Instantiate(kRowLayout, self, &error);
-        if (tmpl) {
-            tmpl->SetName("row_template");
-            tmpl->SetActive(false);
-            listView->SetTemplate(&tmpl->AddComponent<ListCell>());
-        } else {
-            eng::LogError("talent panel: no row layout: {}", error);
-        }
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kRowGap);
-        listView->onUpdateEvent = [this](ListCell& cell, ListItemData& row) { OnUpdateRow(cell, row); };
-        listView->onClickEvent = [this](ListCell& cell, ListItemData& row, int32_t type) {
-            OnRowClick(cell, row, type);
-        };
-    }
+    if (eng::Node* listNode = FindChild(kListPath)) listView = AddListView(*listNode, RowTemplateFromLayout(kRowLayout), kRowGap);
     Close();
 }
 
@@ -178,32 +144,9 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
     const int32_t lvl = p.GetTianfuLvl();
     const int32_t big = p.GetJingjie().biglvl;
     if (lvlText) lvlText->SetText(Label(TextTable::GetText(422), PeoManager::GetJingjieName(lvl)));
-    if (lvlUpCaption)
-        lvlUpCaption->SetText(
-            TextTable::Format(420, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)));
-
-    const LvlUpCost cost = GetLvlUpCost(lvl);
-    const std::string itemName = ItemManager::GetItemConfig(cost.item, cost.lvl).GetName();
-    bool canLvlUp = false;
-    bool showBuy = false;
-    std::string costLine;
-    if (!p.GetTianfuLvlInfo().complete) {
-        costLine = TextTable::GetText(421);
-    } else if (lvl < big) {
-        const int64_t have = bag.GetItemCount(cost.item, cost.lvl);
-        showBuy = true;
-        costLine = TextTable::FormatWith(
-            kCostLineFormat, itemName,
-            TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(cost.count)));
-        canLvlUp = have >= cost.count;
-    } else {
-        costLine = TextTable::Format(222, PeoManager::GetJingjieName(lvl + 1));
-    }
-    if (lvlUpCost) lvlUpCost->SetText(costLine);
-    if (lvlUpButton) lvlUpButton->SetInteractable(canLvlUp);
-    if (buyButton) buyButton->node().SetActive(showBuy);
-    if (buyCaption && showBuy)
-        buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), itemName));
+    lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetTianfuLvlInfo().complete, lvl, big, bag,
+                    TextTable::Format(420, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
+                    TextTable::GetText(421));
 
     AttrDict attrs;
     PeoManager::AddTianfuAttrs(lvl, attrs,
@@ -251,19 +194,7 @@ void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
 
 // ---- handlers --------------------------------------------------------------------
 
-void AddTianfuListUI::Notice(std::string_view text) const {
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(text, kNoticeSeconds);
-    else
-        eng::LogError("talent notice not shown: {}", text);
-}
-
-void AddTianfuListUI::OnBack() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void AddTianfuListUI::OnBack() { CloseAndRefreshBelow(); }
 
 int AddTianfuListUI::UsePill(AptitudeType k, bool notify) {
     const AptitudeInfo info = GetAptitudeInfo(k);
@@ -326,9 +257,7 @@ void AddTianfuListUI::LvlUp() {
     if (!player) return;
     const int32_t lvl = player->GetTianfuLvl();
     if (player->GetTianfuLvlInfo().complete && lvl < player->GetJingjie().biglvl) {
-        const LvlUpCost cost = GetLvlUpCost(lvl);
-        if (data.itemManager.GetItemCount(cost.item, cost.lvl) >= cost.count) {
-            data.itemManager.TakeItem(cost.item, cost.lvl, cost.count);
+        if (TierLvlUpBlock::Pay(data.itemManager, GetLvlUpCost(lvl))) {
             player->TianfuLvlUp();
             Refresh(false);
             Notice(TextTable::GetText(429));
@@ -341,17 +270,8 @@ void AddTianfuListUI::LvlUp() {
 
 void AddTianfuListUI::BuyLvlUpItem() {
     PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm) return;
     const LvlUpCost cost = GetLvlUpCost(0);
-    auto& dialog = gm->GetPanelAs<InputNumUI>(PanelId::inputnumui);
-    dialog.OpenInputNum(kLvlUpItemPrice, ItemManager::GetItemConfig(cost.item, cost.lvl).GetName());
-    dialog.onBuyEvent = [this, item = cost.item, lvl = cost.lvl](int32_t n) {
-        auto* g = GameManager::Instance();
-        if (!g || n < 1) return;
-        g->GetGameData().itemManager.AddItem(item, lvl, n);
-        Refresh(false);
-    };
+    TierLvlUpBlock::BuyThroughDialog(cost.item, cost.lvl, kLvlUpItemPrice, [this] { Refresh(false); });
 }
 
 }  // namespace lingtai

@@ -5,9 +5,10 @@
 // stones can be bought here for immortal jade. The panel also shows the
 // attribute bonuses the aptitudes give.
 #include "game/characters/AttrBonusSet.h"
+#include "game/characters/CharacterPanel.h"
 #include "game/characters/CharacterTypes.h"
+#include "game/characters/TierLvlUpBlock.h"
 #include "game/items/ItemTypes.h"
-#include "game/shell/BaseUI.h"
 
 #include <cstdint>
 #include <string>
@@ -15,8 +16,6 @@
 #include <utility>
 
 namespace eng {
-class Button;
-class Node;
 class Text;
 }  // namespace eng
 
@@ -38,14 +37,7 @@ struct PillTally {
     }
 };
 
-// What one tier level-up costs: a count of one bag item.
-struct LvlUpCost {
-    ItemId item = ItemId::NULL_;
-    int32_t lvl = 0;
-    int64_t count = 0;
-};
-
-class AddTianfuListUI : public BaseUI {
+class AddTianfuListUI : public CharacterPanel {
 public:
     // What a pill acts on: the aptitude's points, its cap, the talent level.
     struct AptitudeInfo {
@@ -69,11 +61,11 @@ public:
     static constexpr const char* kAttr0Path = "attrs/attr0";
     static constexpr const char* kAttr1Path = "attrs/attr1";
     static constexpr const char* kListPath = "list";
-    static constexpr const char* kLvlUpPath = "lvlUp";
-    static constexpr const char* kLvlUpCaptionChild = "caption";
-    static constexpr const char* kLvlUpCostChild = "cost";
-    static constexpr const char* kBuyPath = "buy";
-    static constexpr const char* kBuyCaptionChild = "caption";
+    static constexpr const char* kLvlUpPath = TierLvlUpBlock::kLvlUpPath;
+    static constexpr const char* kLvlUpCaptionChild = TierLvlUpBlock::kLvlUpCaptionChild;
+    static constexpr const char* kLvlUpCostChild = TierLvlUpBlock::kLvlUpCostChild;
+    static constexpr const char* kBuyPath = TierLvlUpBlock::kBuyPath;
+    static constexpr const char* kBuyCaptionChild = TierLvlUpBlock::kBuyCaptionChild;
     static constexpr const char* kUseAllPath = "useAll";
     static constexpr const char* kBackPath = "back";
     // Children of a row; the pill button sends click type 0, the
@@ -92,8 +84,8 @@ public:
     static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
     static constexpr std::string_view kRowTitleFormat = "{0}  {1}/{2}";
     static constexpr std::string_view kPillCaptionFormat = "{0}\n{1}";
-    static constexpr std::string_view kBuyCaptionFormat = "{0}{1}";
-    static constexpr std::string_view kCostLineFormat = "{0}  {1}";
+    static constexpr std::string_view kBuyCaptionFormat = TierLvlUpBlock::kBuyCaptionFormat;
+    static constexpr std::string_view kCostLineFormat = TierLvlUpBlock::kCostLineFormat;
     static constexpr std::string_view kAttr4Format = "{0}\n{1}\n{2}\n{3}";
     static constexpr std::string_view kAttr3Format = "{0}\n{1}\n{2}";
     static constexpr std::string_view kDesFormat = "{0}：{1}";
@@ -110,10 +102,10 @@ public:
     void BuyLvlUpItem();
     void LvlUp();
     void UseAllPills();
-    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type);
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 
     void Refresh(bool scrollToTop);
-    void OnUpdateRow(ListCell& cell, ListItemData& row);
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One pill on aptitude k: kPillRefused, kPillSuccess or kPillFailure.
     int UsePill(AptitudeType k, bool notify);
     AptitudeInfo GetAptitudeInfo(AptitudeType k) const;
@@ -135,17 +127,12 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Text* TextAt(eng::Node* root, std::string_view path) const;
-    void Notice(std::string_view text) const;
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* lvlText = nullptr;
     eng::Text* attr0Text = nullptr;
     eng::Text* attr1Text = nullptr;
-    eng::Button* lvlUpButton = nullptr;
-    eng::Text* lvlUpCaption = nullptr;
-    eng::Text* lvlUpCost = nullptr;
-    eng::Button* buyButton = nullptr;
-    eng::Text* buyCaption = nullptr;
+    TierLvlUpBlock lvlUpBlock;
     ListView* listView = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/MainFunUI.h"
-#include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/InputNumUI.h"
 #include "game/shell/ListCell.h"
@@ -99,13 +98,6 @@ std::pair<CurrencyType, BigNum> JingMaiListUI::GetTrainCost(int32_t lvl) const {
 
 // ---- set-up ----------------------------------------------------------------------
 
-eng::Text* JingMaiListUI::TextAt(std::string_view path) const {
-    eng::Node* n = FindChild(path);
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (n && !t) eng::LogError("panel {}: '{}' is not a text", node().Name(), path);
-    return t;
-}
-
 eng::Button* JingMaiListUI::ButtonAt(std::string_view path) const {
     eng::Node* n = FindChild(path);
     auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
@@ -149,18 +141,7 @@ void JingMaiListUI::Init() {
 
     eng::Node* listNode = FindChild(kListPath);
     eng::Node* row = FindChild(kRowPath);
-    if (listNode && row) {
-        row->SetActive(false);
-        ListCell* cell = row->GetComponent<ListCell>();
-        if (!cell) cell = &row->AddComponent<ListCell>();
-        listView = &listNode->AddComponent<ListView>();
-        listView->SetTemplate(cell);
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kRowGap);
-        listView->onUpdateEvent = [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); };
-        listView->onClickEvent = [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); };
-    }
+    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
     Close();
 }
 
@@ -263,19 +244,7 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
 
 // ---- handlers ------------------------------------------------------------------
 
-void JingMaiListUI::Notice(std::string_view text) const {
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(text, kNoticeSeconds);
-    else
-        eng::LogError("meridian notice not shown: {}", text);
-}
-
-void JingMaiListUI::OnBackClick() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void JingMaiListUI::OnBackClick() { CloseAndRefreshBelow(); }
 
 void JingMaiListUI::SelectCurrency(int k) {
     PlaySound(SoundId::btn);

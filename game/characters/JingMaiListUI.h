@@ -3,7 +3,7 @@
 // jade, each adding one attribute. They share a tier: when all eight are full
 // the player breaks through with tier items, which the panel also sells and
 // buys back for jade.
-#include "game/shell/BaseUI.h"
+#include "game/characters/CharacterPanel.h"
 #include "game/shell/BigNum.h"
 #include "game/shell/ShellTypes.h"
 
@@ -28,7 +28,7 @@ class ListItemData;
 class ListView;
 class PeoManager;
 
-class JingMaiListUI : public BaseUI {
+class JingMaiListUI : public CharacterPanel {
 public:
     static constexpr int kMeridians = 8;
     static constexpr float kNoticeSeconds = 2.6f;
@@ -81,7 +81,7 @@ public:
     // Handlers.
     void OnBackClick();
     void SelectCurrency(int k);
-    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type);
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
     void OnTrainAllClick();
     void OnTierUpClick();
     void OnBuyClick();
@@ -90,7 +90,7 @@ public:
     int32_t OnRecycleAnswer(int32_t button);
 
     void Refresh();
-    void OnUpdateRow(ListCell& cell, ListItemData& row);
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One training of meridian k in the chosen currency; false when full or unpaid.
     bool TrainOnce(int k, bool showNotices);
     // (chosen currency, its price for one training at level L).
@@ -106,9 +106,8 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Text* TextAt(std::string_view path) const;
     eng::Button* ButtonAt(std::string_view path) const;
-    void Notice(std::string_view text) const;
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     CurrencyType currency = CurrencyType::lingshi;
 

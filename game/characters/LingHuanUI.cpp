@@ -30,13 +30,6 @@ std::shared_ptr<PeoInfo> Player() {
 
 }  // namespace
 
-eng::Text* LingHuanUI::TextAt(std::string_view path) const {
-    eng::Node* n = FindChild(path);
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (n && !t) eng::LogError("panel {}: '{}' is not a text", node().Name(), path);
-    return t;
-}
-
 void LingHuanUI::Init() {
     titleText = TextAt(kTitlePath);
     attr0Text = TextAt(kAttr0Path);
@@ -45,18 +38,7 @@ void LingHuanUI::Init() {
     MainFunUI::BindButton(&node(), kBackPath, [this] { OnBack(); });
     eng::Node* listNode = FindChild(kListPath);
     eng::Node* row = FindChild(kRowPath);
-    if (listNode && row) {
-        row->SetActive(false);
-        ListCell* cell = row->GetComponent<ListCell>();
-        if (!cell) cell = &row->AddComponent<ListCell>();
-        listView = &listNode->AddComponent<ListView>();
-        listView->SetTemplate(cell);
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kRowGap);
-        listView->onUpdateEvent = [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); };
-        listView->onClickEvent = [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); };
-    }
+    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
     Close();
 }
 
@@ -65,11 +47,7 @@ void LingHuanUI::Open() {
     BaseUI::Open();
 }
 
-void LingHuanUI::OnBack() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void LingHuanUI::OnBack() { CloseAndRefreshBelow(); }
 
 void LingHuanUI::OnRowClick(ListCell&, ListItemData&, int32_t) { PlaySound(SoundId::btn); }
 

@@ -3,7 +3,7 @@
 // first, with the ring's fill, its bonus and its maximum, above the sum of all
 // ring bonuses. It only shows; the main screen's refinement fills the rings.
 #include "game/characters/AttrBonusSet.h"
-#include "game/shell/BaseUI.h"
+#include "game/characters/CharacterPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class LingHuanUI : public BaseUI {
+class LingHuanUI : public CharacterPanel {
 public:
     static constexpr int32_t kRowGap = 20;
 
@@ -51,16 +51,14 @@ public:
     bool RefreshOnTick() override { return true; }
 
     void OnBack();
-    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type);
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
     void Refresh(bool scrollToTop);
-    void OnUpdateRow(ListCell& cell, ListItemData& row);
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     static std::string AttrText(AttrType type, const AttrDict& attrs);
 
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Text* TextAt(std::string_view path) const;
-
     eng::Text* titleText = nullptr;
     eng::Text* attr0Text = nullptr;
     eng::Text* attr1Text = nullptr;

@@ -25,17 +25,7 @@ void TuPoRecordListUI::Init() {
     if (eng::Node* summary = FindChild(kSummaryPath)) summaryText = summary->GetComponent<eng::Text>();
     eng::Node* listNode = FindChild(kListPath);
     eng::Node* row = FindChild(kRowPath);
-    if (listNode && row) {
-        row->SetActive(false);
-        ListCell& cell = row->GetComponent<ListCell>() ? *row->GetComponent<ListCell>() : row->AddComponent<ListCell>();
-        listView = &listNode->AddComponent<ListView>();
-        listView->SetTemplate(&cell);
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kRowGap);
-        listView->onUpdateEvent = [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); };
-        listView->onClickEvent = [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); };
-    }
+    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
     if (!summaryText || !listView) eng::LogError("panel {}: its layout is incomplete", node().Name());
     Close();
 }

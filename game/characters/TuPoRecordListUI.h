@@ -2,7 +2,7 @@
 // The player's log of breakthroughs and ladder places, oldest first, under a
 // summary of the attempts. It is rebuilt on every opening and never repainted
 // while open, since nothing on it changes the log.
-#include "game/shell/BaseUI.h"
+#include "game/characters/CharacterPanel.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class TuPoRecordListUI : public BaseUI {
+class TuPoRecordListUI : public CharacterPanel {
 public:
     static constexpr const char* kBackPath = "box/back";
     static constexpr const char* kSummaryPath = "box/summary";
@@ -33,8 +33,8 @@ public:
 
     void Refresh(bool scrollToTop);
     void OnBackClick();
-    void OnUpdateRow(ListCell& cell, ListItemData& row);
-    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type);
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 
     eng::Text* GetSummaryText() const { return summaryText; }
     ListView* GetListView() const { return listView; }

@@ -13,7 +13,6 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/MainFunUI.h"
-#include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
@@ -44,13 +43,6 @@ ItemId PillItem(int which) { return which == 0 ? ItemId::dy_other_xiuwei : ItemI
 }  // namespace
 
 // ---- set-up ----------------------------------------------------------------------
-
-eng::Text* TuPoUI::TextAt(eng::Node* root, std::string_view path) const {
-    eng::Node* n = root ? root->Find(path) : nullptr;
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (!t) eng::LogError("panel {}: no text '{}'", node().Name(), path);
-    return t;
-}
 
 void TuPoUI::Init() {
     eng::Node* self = &node();
@@ -226,19 +218,7 @@ void TuPoUI::ShowPillButton(const PillButton& pill, int which, int step, int64_t
 
 // ---- handlers ------------------------------------------------------------------
 
-void TuPoUI::Notice(std::string_view text) const {
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(text, kNoticeSeconds);
-    else
-        eng::LogError("breakthrough notice not shown: {}", text);
-}
-
-void TuPoUI::OnBackClick() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void TuPoUI::OnBackClick() { CloseAndRefreshBelow(); }
 
 void TuPoUI::UseBoostItem(int which) {
     PlaySound(SoundId::btn);

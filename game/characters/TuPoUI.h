@@ -5,7 +5,7 @@
 // turn pills into experience, and the attempt itself.
 #include "game/characters/DuJieTermInfo.h"
 #include "game/items/ItemTypes.h"
-#include "game/shell/BaseUI.h"
+#include "game/characters/CharacterPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,7 @@ class Text;
 
 namespace lingtai {
 
-class TuPoUI : public BaseUI {
+class TuPoUI : public CharacterPanel {
 public:
     static constexpr int kTermRows = 9;
     static constexpr float kNoticeSeconds = 2.6f;
@@ -109,10 +109,9 @@ private:
         eng::Node* done = nullptr;
     };
 
-    eng::Text* TextAt(eng::Node* root, std::string_view path) const;
     void ShowBoostBox(const BoostBox& box, int which, int32_t big, const std::string& value, int32_t used);
     void ShowPillButton(const PillButton& pill, int which, int step, int64_t bagCount);
-    void Notice(std::string_view text) const;
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     int xiuweiPillStep = 0;
     int battleExpPillStep = 0;
