@@ -2,7 +2,7 @@
 // The rename dialog: the player types a new name, which the name filter
 // cleans; confirming pays the caller's price in immortal jade and hands the
 // name over. The tick batches stop while it is open.
-#include "game/shell/BaseUI.h"
+#include "game/shell/JadeDialogUI.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,17 +17,11 @@ class Text;
 
 namespace lingtai {
 
-class InputNameUI : public BaseUI {
+class InputNameUI : public JadeDialogUI {
 public:
     // Child names of the layout.
-    static constexpr const char* kContentPath = "box";
-    static constexpr const char* kTitlePath = "titleBar/title";
     static constexpr const char* kNameInputPath = "name";
     static constexpr const char* kSurePath = "sure";
-    static constexpr const char* kCancelPath = "cancel";
-    static constexpr const char* kMoneyPath = "money";
-    static constexpr const char* kVersionPath = "version";
-    static constexpr float kNoticeSeconds = 2.6f;
 
     PanelId GetPanelId() override { return PanelId::inputnameui; }
     void Init() override;
@@ -50,19 +44,12 @@ public:
     std::function<void(const std::string&)> onSureEvent;
 
     eng::InputField* GetNameInput() const { return nameInput; }
-    eng::Button* GetSureBtn() const { return sureBtn; }
-    eng::Text* GetSureBtnText() const { return sureBtnText; }
-    eng::Text* GetTitleText() const { return titleText; }
-    eng::Text* GetMoneyText() const { return moneyText; }
+    eng::Button* GetSureBtn() const { return confirmBtn; }
+    eng::Text* GetSureBtnText() const { return confirmBtnText; }
     int64_t GetPrice() const { return price; }
 
 private:
-    eng::Text* titleText = nullptr;
     eng::InputField* nameInput = nullptr;
-    eng::Button* sureBtn = nullptr;
-    eng::Text* sureBtnText = nullptr;
-    eng::Text* moneyText = nullptr;
-    eng::Text* versionText = nullptr;
     std::string oldName;
     int64_t price = 0;
 };

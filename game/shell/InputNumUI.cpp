@@ -1,18 +1,12 @@
 #include "game/shell/InputNumUI.h"
 
-#include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/characters/PeoInfo.h"
-#include "game/screens/MainFunUI.h"
-#include "game/shell/FloatTips.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
-#include "game/shell/TipsBoxUI.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
@@ -24,38 +18,18 @@ namespace lingtai {
 
 namespace {
 
-template <typename T>
-T* FindIn(const BaseUI& panel, eng::Node* root, const char* path) {
-    eng::Node* n = root ? root->Find(path) : nullptr;
-    T* c = n ? n->GetComponent<T>() : nullptr;
-    if (!c) eng::LogError("panel {}: no widget '{}'", panel.node().Name(), path);
-    return c;
-}
-
 void PlaySound(SoundId id) {
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
 }
 
 }  // namespace
 
 void InputNumUI::Init() {
-    eng::Node* content = FindChild(kContentPath);
-    titleText = FindIn<eng::Text>(*this, content, kTitlePath);
-    numInput = FindIn<eng::InputField>(*this, content, kNumInputPath);
+    BindDialog(kBuyPath, [this] { OnBuy(); }, [this] { OnCancel(); });
+    numInput = Widget<eng::InputField>(kNumInputPath);
     if (numInput) numInput->onEndEdit.AddListener([this](const std::string&) { OnCountEdited(); });
-    numSlider = FindIn<eng::Slider>(*this, content, kSliderPath);
+    numSlider = Widget<eng::Slider>(kSliderPath);
     if (numSlider) numSlider->onValueChanged.AddListener([this](float) { OnSliderChanged(); });
-    buyBtn = MainFunUI::BindButton(content, kBuyPath, [this] { OnBuy(); });
-    buyBtnText = buyBtn ? buyBtn->Label() : nullptr;
-    if (buyBtn && !buyBtnText) eng::LogError("panel {}: '{}' has no label", node().Name(), kBuyPath);
-    MainFunUI::BindButton(content, kCancelPath, [this] { OnCancel(); });
-    moneyText = FindIn<eng::Text>(*this, content, kMoneyPath);
-    versionText = FindIn<eng::Text>(*this, content, kVersionPath);
     Close();
 }
 
@@ -135,16 +109,11 @@ void InputNumUI::OnBuy() {
         if (count < kMinCount || count > kMaxCount) return;
         const std::optional<int64_t> total = TotalPrice(unitPrice, count);
         if (!total || *total < 1) return;
-        auto player = Player();
-        if (!player) return;
-        const BigNum cost = BigNum::FromLong(*total);
-        if (player->GetMoney(CurrencyType::xianyu) < cost) return;
-        if (!player->SpendMoney(CurrencyType::xianyu, cost, true)) return;
+        if (!PayJade(BigNum::FromLong(*total))) return;
         // The handler may open the dialog again; keep this one alive.
         auto handler = onBuyEvent;
         handler(count);
-        if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-            tips->ShowFloatTips(TextTable::Format(606, itemName, count), kNoticeSeconds);
+        ShowNotice(TextTable::Format(606, itemName, count));
     }
     Close();
 }
@@ -155,23 +124,16 @@ void InputNumUI::OnCancel() {
 }
 
 void InputNumUI::Refresh() {
-    if (versionText) versionText->SetText(TipsBoxUI::VersionSlotLine());
-    auto player = Player();
-    const BigNum money = player ? player->GetMoney(CurrencyType::xianyu) : BigNum();
+    const BigNum money = ShowJade();
     const std::string& currency = TextTable::GetCurrencyName(CurrencyType::xianyu);
-    if (moneyText)
-        moneyText->SetText(TextTable::FormatWith(TextTable::GetLabelFormat(), currency, Util::FormatBigNumText(money)));
     const int32_t count = GetCount();
     const std::optional<int64_t> total = TotalPrice(unitPrice, count);
     // A total beyond 64 bits is shown in full and cannot be paid.
     const BigNum shown = total ? BigNum::FromLong(*total)
                                : BigNum::Multiply(BigNum::FromLong(unitPrice), BigNum::FromInt(count));
-    std::string label = TextTable::FormatWith(TextTable::GetLabelFormat(), currency,
-                                              total ? Util::FormatLongText(*total) : Util::FormatBigNumText(shown));
-    const bool payable = total && !(money < shown);
-    if (!payable) label = TextTable::Emphasize(label);
-    if (buyBtn) buyBtn->SetInteractable(payable);
-    if (buyBtnText) buyBtnText->SetText(label);
+    ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), currency,
+                                    total ? Util::FormatLongText(*total) : Util::FormatBigNumText(shown)),
+              total && !(money < shown));
     if (titleText) titleText->SetText(TextTable::Format(605, itemName, count));
 }
 

@@ -2,7 +2,7 @@
 // The quantity dialog for buying: a count from 1 to 9999 by slider or by
 // typing, the total price in immortal jade, and the payment before the
 // caller's handler delivers what was bought. The clock runs on meanwhile.
-#include "game/shell/BaseUI.h"
+#include "game/shell/JadeDialogUI.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,20 +19,14 @@ class Text;
 
 namespace lingtai {
 
-class InputNumUI : public BaseUI {
+class InputNumUI : public JadeDialogUI {
 public:
     // Child names of the layout.
-    static constexpr const char* kContentPath = "box";
-    static constexpr const char* kTitlePath = "titleBar/title";
     static constexpr const char* kNumInputPath = "num";
     static constexpr const char* kSliderPath = "slider";
     static constexpr const char* kBuyPath = "buy";
-    static constexpr const char* kCancelPath = "cancel";
-    static constexpr const char* kMoneyPath = "money";
-    static constexpr const char* kVersionPath = "version";
     static constexpr int32_t kMinCount = 1;
     static constexpr int32_t kMaxCount = 9999;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     PanelId GetPanelId() override { return PanelId::inputnumui; }
     void Init() override;
@@ -58,21 +52,14 @@ public:
 
     eng::InputField* GetNumInput() const { return numInput; }
     eng::Slider* GetNumSlider() const { return numSlider; }
-    eng::Button* GetBuyBtn() const { return buyBtn; }
-    eng::Text* GetBuyBtnText() const { return buyBtnText; }
-    eng::Text* GetTitleText() const { return titleText; }
-    eng::Text* GetMoneyText() const { return moneyText; }
+    eng::Button* GetBuyBtn() const { return confirmBtn; }
+    eng::Text* GetBuyBtnText() const { return confirmBtnText; }
 
 private:
     void WriteCount(int32_t count);
 
-    eng::Text* titleText = nullptr;
     eng::InputField* numInput = nullptr;
     eng::Slider* numSlider = nullptr;
-    eng::Button* buyBtn = nullptr;
-    eng::Text* buyBtnText = nullptr;
-    eng::Text* moneyText = nullptr;
-    eng::Text* versionText = nullptr;
     std::string itemName;
     int64_t unitPrice = 0;
 };
