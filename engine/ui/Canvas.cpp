@@ -336,6 +336,15 @@ std::string Canvas::Type(const std::string& path, const std::string& text) {
     if (!n->ActiveInHierarchy()) return "'" + path + "' is not active";
     if (std::string err = TapNode(n, path); !err.empty()) return err;
     if (Focused() != f) return "'" + path + "' did not take the focus";
+    // Empty the field first, one backspace at a time as a player would; stop
+    // if a handler keeps the text from getting shorter.
+    for (size_t left = f->GetText().size(); left > 0;) {
+        Backspace();
+        if (Focused() != f) return "'" + path + "' lost the focus while it was cleared";
+        const size_t now = f->GetText().size();
+        if (now >= left) break;
+        left = now;
+    }
     TextInput(text);
     Submit();
     return {};

@@ -70,6 +70,7 @@ public:
     // Script hooks: empty on success, else why it failed.
     std::string Tap(const std::string& path);
     std::string TapText(const std::string& label);
+    // Taps the field, clears what it holds, types the text and ends the edit.
     std::string Type(const std::string& path, const std::string& text);
     // One line per active node: path, kind, "text", interactable.
     void DumpTree(std::ostream& out);

@@ -221,5 +221,28 @@ TEST_F(FrameLoopTest, ScriptTapsReachButtonsThroughTheHitTest) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(FrameLoopTest, ScriptTypeReplacesWhatTheFieldHolds) {
+    InputField* field = nullptr;
+    std::vector<std::string> ends;
+    onCreateExtra = [&](Canvas& c) {
+        Node* n = c.Root().AddChild("Name");
+        n->Rect().SetAnchors({0, 0}, {1, 1});
+        n->Rect().SetSizeDelta({0, 0});
+        n->AddComponent<Image>();
+        field = &n->AddComponent<InputField>();
+        field->SetText("慕容 雪");  // what the game drew
+        field->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+    };
+    Open();
+    ScriptRunner runner(*loop);
+    ASSERT_TRUE(runner.Run("type Name  林 青玄 \n", "s")) << runner.Error();
+    EXPECT_EQ(field->GetText(), "林 青玄");  // inner spaces kept, the ends trimmed
+    EXPECT_EQ(ends, (std::vector<std::string>{"林 青玄"}));
+    ScriptRunner missing(*loop);
+    EXPECT_FALSE(missing.Run("type Nobody 林\n", "s"));
+    EXPECT_TRUE(missing.Error().starts_with("s:1: type: no node 'Nobody'")) << missing.Error();
+    EXPECT_EQ(field->GetText(), "林 青玄");
+}
+
 }  // namespace
 }  // namespace eng

@@ -133,10 +133,55 @@ TEST_F(InputTest, InputFieldEndsItsEditBeforeTheTapThatTookFocus) {
     EXPECT_EQ(canvas.Focused(), nullptr);
 
     order.clear();
-    EXPECT_EQ(canvas.Type("name", "ab"), "");
-    EXPECT_EQ(field.GetText(), "道友你a");
-    EXPECT_EQ(order, (std::vector<std::string>{"end:道友你a"}));
+    EXPECT_EQ(canvas.Type("name", "ab"), "");  // replaces what the player left
+    EXPECT_EQ(field.GetText(), "ab");
+    EXPECT_EQ(order, (std::vector<std::string>{"end:ab"}));
     EXPECT_NE(canvas.Type("ok", "x").find("not an input field"), std::string::npos);
+}
+
+TEST_F(InputTest, ScriptTypingReplacesAPrefilledField) {
+    Node* fn = Box(canvas.Root(), "given", {100, 1000, 600, 120});
+    auto& field = fn->AddComponent<InputField>();
+    field.SetCharacterLimit(3);
+    std::vector<std::string> ends, values;
+    field.onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+    field.onValueChanged.AddListener([&](const std::string& t) { values.push_back(t); });
+
+    field.SetText("慕容雪");  // drawn by the game, at the limit
+    EXPECT_EQ(canvas.Type("given", "青玄"), "");
+    EXPECT_EQ(field.GetText(), "青玄");
+    EXPECT_EQ(ends, (std::vector<std::string>{"青玄"}));
+    // Deleted a character at a time, then typed: the field's own events, no more.
+    EXPECT_EQ(values, (std::vector<std::string>{"慕容", "慕", "", "青玄"}));
+    EXPECT_EQ(canvas.Focused(), nullptr);
+
+    ends.clear();
+    EXPECT_EQ(canvas.Type("given", "道友你好"), "");  // the limit still holds
+    EXPECT_EQ(field.GetText(), "道友你");
+    EXPECT_EQ(ends, (std::vector<std::string>{"道友你"}));
+    ends.clear();
+    EXPECT_EQ(canvas.Type("given", ""), "");  // typing nothing empties it
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_EQ(ends, (std::vector<std::string>{""}));
+}
+
+TEST_F(InputTest, ScriptTypingSurvivesHandlersThatFightTheClearing) {
+    Node* fn = Box(canvas.Root(), "name", {100, 1000, 600, 120});
+    auto& field = fn->AddComponent<InputField>();
+    // A field that never lets itself be empty: no endless loop, the typing
+    // goes after what is left.
+    auto refill = field.onValueChanged.AddListener([&](const std::string& t) {
+        if (t.empty()) field.SetText("无");
+    });
+    field.SetText("林");
+    EXPECT_EQ(canvas.Type("name", "名"), "");
+    EXPECT_EQ(field.GetText(), "无名");
+    field.onValueChanged.RemoveListener(refill);
+
+    // A handler that hides the field while it is cleared: a failure, not success.
+    field.onValueChanged.AddListener([&](const std::string&) { fn->SetActive(false); });
+    EXPECT_NE(canvas.Type("name", "x").find("lost the focus"), std::string::npos);
+    EXPECT_EQ(field.GetText().find('x'), std::string::npos);
 }
 
 TEST_F(InputTest, BackKeyGoesToTheNewestLiveHandler) {
