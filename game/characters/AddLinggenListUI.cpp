@@ -18,7 +18,6 @@
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/ListView.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 
@@ -30,14 +29,6 @@ namespace lingtai {
 namespace {
 
 constexpr int kElementCount = static_cast<int>(ElementType::count);
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
-}
 
 }  // namespace
 
@@ -205,9 +196,8 @@ int AddLinggenListUI::UsePill(ElementType k, bool notify) {
 }
 
 void AddLinggenListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     const auto k = static_cast<ElementType>(row.GetId());
     if (type == 0) {
         UsePill(k, true);
@@ -221,9 +211,8 @@ void AddLinggenListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
 }
 
 void AddLinggenListUI::LvlUp() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     GameData& data = gm->GetGameData();
     auto player = data.GetPlayer();
     if (!player) return;

@@ -18,7 +18,6 @@
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/ListView.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -30,14 +29,6 @@
 namespace lingtai {
 
 namespace {
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
-}
 
 template <typename Weights>
 std::string AttrNames(const Weights& weights) {
@@ -220,9 +211,8 @@ int AddTianfuListUI::UsePill(AptitudeType k, bool notify) {
 }
 
 void AddTianfuListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     const auto k = static_cast<AptitudeType>(row.GetId());
     if (type == 0) {
         UsePill(k, true);
@@ -236,9 +226,8 @@ void AddTianfuListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
 }
 
 void AddTianfuListUI::UseAllPills() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     PillTally tally;
     for (int k = 0; k < kAptitudeCount; ++k) {
         while (tally.Count(UsePill(static_cast<AptitudeType>(k), false))) {
@@ -249,9 +238,8 @@ void AddTianfuListUI::UseAllPills() {
 }
 
 void AddTianfuListUI::LvlUp() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     GameData& data = gm->GetGameData();
     auto player = data.GetPlayer();
     if (!player) return;

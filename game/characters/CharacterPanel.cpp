@@ -9,6 +9,7 @@
 #include "game/shell/ListCell.h"
 #include "game/shell/ListView.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
 
 #include <string>
 
@@ -17,6 +18,20 @@ namespace lingtai {
 void CharacterPanel::OnUpdateRow(ListCell&, ListItemData&) {}
 
 void CharacterPanel::OnRowClick(ListCell&, ListItemData&, int32_t) {}
+
+void CharacterPanel::PlaySound(SoundId id) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
+}
+
+std::string CharacterPanel::Label(std::string_view name, std::string_view value) {
+    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
+}
+
+GameManager* CharacterPanel::BeginAction() {
+    PlaySound(SoundId::btn);
+    auto* gm = GameManager::Instance();
+    return gm && !gm->CheckPlayerDead(true) ? gm : nullptr;
+}
 
 eng::Text* CharacterPanel::TextAt(eng::Node* root, std::string_view path) const {
     eng::Node* n = root ? root->Find(path) : nullptr;
@@ -41,7 +56,7 @@ void CharacterPanel::ShowNotice(std::string_view text, float seconds) const {
 }
 
 void CharacterPanel::CloseAndRefreshBelow() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
+    PlaySound(SoundId::back);
     Close();
     if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
 }

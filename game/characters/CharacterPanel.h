@@ -3,8 +3,10 @@
 // breakthrough, rings, records): child texts, floating notices, the back
 // button's way out and the panel's list of rows.
 #include "game/shell/BaseUI.h"
+#include "game/shell/ShellTypes.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -16,6 +18,7 @@ namespace lingtai {
 
 class ListCell;
 class ListItemData;
+class GameManager;
 class ListView;
 
 class CharacterPanel : public BaseUI {
@@ -30,6 +33,13 @@ public:
     eng::Text* TextAt(std::string_view path) const;
 
 protected:
+    static void PlaySound(SoundId id);
+    // "name: value" in the game's label format.
+    static std::string Label(std::string_view name, std::string_view value);
+    // The start of a handler that changes the player: the button sound, then
+    // the game manager, or null when there is none or the player is dead
+    // (which the game then says).
+    static GameManager* BeginAction();
     // A floating notice for `seconds`; logged when the game has no notice layer.
     void ShowNotice(std::string_view text, float seconds) const;
     // Sound, close, and the refresh walk over the panels left open.

@@ -20,7 +20,6 @@
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/ListView.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/TipsBoxUI.h"
@@ -36,14 +35,6 @@ namespace {
 
 constexpr ItemId kTierItem = ItemId::stuff_jm_uplvl;
 constexpr int32_t kTierItemLvl = 0;
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
-}
 
 GameData* Data() {
     auto* gm = GameManager::Instance();
@@ -274,9 +265,8 @@ bool JingMaiListUI::TrainOnce(int k, bool showNotices) {
 }
 
 void JingMaiListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     auto player = Player();
     if (!player) return;
     const int k = static_cast<int>(row.GetId());
@@ -300,9 +290,8 @@ void JingMaiListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
 }
 
 void JingMaiListUI::OnTrainAllClick() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     int trained = 0;
     for (int k = 0; k < kMeridians; ++k)
         if (TrainOnce(k, false)) ++trained;
@@ -311,9 +300,8 @@ void JingMaiListUI::OnTrainAllClick() {
 }
 
 void JingMaiListUI::OnTierUpClick() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     GameData& data = gm->GetGameData();
     auto player = data.GetPlayer();
     if (!player) return;

@@ -11,17 +11,12 @@
 #include "game/shell/ListCell.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/ListView.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 
 namespace lingtai {
 
 namespace {
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
 
 std::shared_ptr<PeoInfo> Player() {
     auto* gm = GameManager::Instance();

@@ -14,7 +14,6 @@
 #include "game/screens/AchieveManager.h"
 #include "game/screens/MainFunUI.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -24,14 +23,6 @@
 namespace lingtai {
 
 namespace {
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
-}
 
 std::string RateNumber(float v) {
     return fmt::format(fmt::runtime(TuPoUI::kRateNumberFormat), v);
@@ -221,9 +212,8 @@ void TuPoUI::ShowPillButton(const PillButton& pill, int which, int step, int64_t
 void TuPoUI::OnBackClick() { CloseAndRefreshBelow(); }
 
 void TuPoUI::UseBoostItem(int which) {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     auto player = gm->GetGameData().GetPlayer();
     if (!player) return;
     ItemManager& bag = gm->GetGameData().itemManager;
@@ -238,9 +228,8 @@ void TuPoUI::UseBoostItem(int which) {
 }
 
 void TuPoUI::UsePills(int which) {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     auto player = gm->GetGameData().GetPlayer();
     if (!player) return;
     GameData& data = gm->GetGameData();
@@ -273,9 +262,8 @@ void TuPoUI::CyclePillStep(int which) {
 }
 
 void TuPoUI::TryTuPo() {
-    PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    if (!gm || gm->CheckPlayerDead(true)) return;
+    auto* gm = BeginAction();
+    if (!gm) return;
     GameData& data = gm->GetGameData();
     auto player = data.GetPlayer();
     if (!player) return;
