@@ -2,7 +2,6 @@
 // screen's aptitude card, eats an aptitude pill it holds, goes back, and the
 // slot saved when the app leaves the foreground keeps the raised aptitude.
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
 #include "game/characters/AddTianfuListUI.h"
@@ -13,6 +12,7 @@
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"
+#include "tests/support/SeededDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,7 @@ TEST_F(Growth1Journey, ATalentPillRaisesAnAptitudeAndTheSlotKeepsIt) {
     const std::string row = std::string(kPanels) + "AddTianfuListUI/list/Viewport/Content/row_" +
                             std::to_string(static_cast<int>(k)) + "/";
     // The shared generator seeded so that the pill (95 in 100) takes.
-    int seed = 1;
-    for (;; ++seed) {
-        eng::Random::InitState(seed);
-        if (eng::Random::Value() < 0.5f) break;
-    }
-    eng::Random::InitState(seed);
+    test::SeedNextDraw([](float r) { return r < 0.5f; });
     ASSERT_EQ(canvas().Tap(row + AddTianfuListUI::kCellPill), "");
     EXPECT_EQ(player->GetAptitude(k), before + 1);
     EXPECT_EQ(bag.GetItemCount(pill, lvl), 0);

@@ -4,7 +4,6 @@
 // panel opened from the main screen, the attempt, the new realm on the main
 // screen, and the slot on disk holding the new level and the success record.
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -24,6 +23,7 @@
 #include "game/shell/TipsBoxUI.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"
+#include "tests/support/SeededDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +80,7 @@ TEST_F(TupoJourney, FullCultivationBreaksThroughAndTheSlotKeepsIt) {
     ASSERT_TRUE(canvas().Root().Find(tupoPath)->GetComponent<eng::Button>()->Interactable());
 
     // The shared generator seeded so that the roll (0.98 to beat) succeeds.
-    int seed = 1;
-    for (;; ++seed) {
-        eng::Random::InitState(seed);
-        if (eng::Random::Value() < 0.5f) break;
-    }
-    eng::Random::InitState(seed);
+    test::SeedNextDraw([](float r) { return r < 0.5f; });
     const int64_t age = player->GetAge();
     ASSERT_EQ(canvas().Tap(tupoPath), "");
     EXPECT_FALSE(panel.IsOpen());

@@ -2,7 +2,6 @@
 // A game in progress with a fresh player, for the talent and spirit-root
 // panels: reads of texts, buttons and notices, rows of the panel's list, and
 // a seeded shared generator for the pill draws.
-#include "engine/core/Random.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
@@ -14,6 +13,7 @@
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
 #include "tests/support/PanelReads.h"
+#include "tests/support/SeededDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +73,7 @@ protected:
 
     // Seeds the shared generator so that its next uniform draw passes the
     // test; the seed used.
-    int SeedNextDraw(const std::function<bool(float)>& want) {
-        for (int seed = 1;; ++seed) {
-            eng::Random::InitState(seed);
-            if (!want(eng::Random::Value())) continue;
-            eng::Random::InitState(seed);
-            return seed;
-        }
-    }
+    int SeedNextDraw(const std::function<bool(float)>& want) { return test::SeedNextDraw(want); }
     void SeedSuccess() { SeedNextDraw([](float r) { return r < 0.01f; }); }
     void SeedFailure() { SeedNextDraw([](float r) { return r > 0.99f; }); }
 
