@@ -90,6 +90,26 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Marks that never begin a line / never end one.
+bool IsClosingMark(char32_t c) {
+    switch (c) {
+        case U'，': case U'。': case U'、': case U'；': case U'：': case U'？': case U'！':
+        case U'）': case U'》': case U'」': case U'』': case U'”': case U'’': case U'…':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsOpeningMark(char32_t c) {
+    switch (c) {
+        case U'（': case U'《': case U'「': case U'『': case U'“': case U'‘':
+            return true;
+        default:
+            return false;
+    }
+}
+
 struct Styled {
     char32_t cp;
     Color color;
@@ -305,6 +325,10 @@ TextLayoutResult LayoutText(std::string_view markup, float pixelSize, float maxW
         size_t paraEnd = paraBegin;
         while (paraEnd < glyphs.size() && glyphs[paraEnd].cp != '\n') ++paraEnd;
 
+        // Breaking before glyph k keeps punctuation with its neighbour.
+        const auto marksAllow = [&](size_t k) {
+            return !IsClosingMark(glyphs[k].cp) && !IsOpeningMark(glyphs[k - 1].cp);
+        };
         size_t lineStart = paraBegin;
         size_t lastBreak = 0;  // 0: none on this line (a break is never at lineStart)
         float x = 0.f;
@@ -312,11 +336,18 @@ TextLayoutResult LayoutText(std::string_view markup, float pixelSize, float maxW
             const char32_t cp = glyphs[i].cp;
             if (i > lineStart) {
                 const char32_t prev = glyphs[i - 1].cp;
-                if (IsCjk(cp) || IsCjk(prev) || (prev == ' ' && cp != ' ')) lastBreak = i;
+                if ((IsCjk(cp) || IsCjk(prev) || (prev == ' ' && cp != ' ')) && marksAllow(i)) lastBreak = i;
             }
             const float adv = static_cast<float>(advances[i]);
             if (cp != ' ' && wrap && i > lineStart && x + adv > maxWidth) {
-                const size_t breakAt = lastBreak > lineStart ? lastBreak : i;
+                size_t breakAt = lastBreak > lineStart ? lastBreak : i;
+                if (breakAt == i && !marksAllow(i)) {
+                    // A cut inside a word: step back past the marks if the line
+                    // keeps at least one glyph, else cut where it stands.
+                    size_t k = i;
+                    while (k > lineStart + 1 && !marksAllow(k)) --k;
+                    if (marksAllow(k)) breakAt = k;
+                }
                 size_t lineEnd = breakAt;
                 while (lineEnd > lineStart && glyphs[lineEnd - 1].cp == ' ') --lineEnd;
                 EmitLine(result, glyphs, advances, lineStart, lineEnd);

@@ -5,7 +5,10 @@
 // Markup: <color=#rrggbb>..</color> (or #rrggbbaa) and <b>..</b>, nestable.
 // Anything else that looks like a tag is plain text. '\n' breaks a line.
 // Wrapping: CJK text may break between any two code points, other text at
-// spaces (a word longer than the line is cut between code points).
+// spaces (a word longer than the line is cut between code points). A line
+// never begins with a closing mark (，。、；：？！）》」』”’…) nor ends with an
+// opening one (（《「『“‘): the break moves back, unless the line would be
+// left with no glyph.
 // Malformed UTF-8 shows as U+FFFD, one per bad byte.
 #include <filesystem>
 #include <string>

@@ -9,6 +9,10 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Node.h"
 
 namespace eng {
 namespace {
@@ -68,6 +72,37 @@ TEST_F(SdlRendererTest, ChineseTextIsDrawnInsideItsBoxOnly) {
     EXPECT_EQ(CountNear(img, kGold, {0, box.y + box.h, 200, 120}, 60), 0);
     EXPECT_EQ(CountNear(img, kGold, {0, 0, textBox.x, 120}, 60), 0);
     EXPECT_TRUE(Near(img.At(2, 2), kInk, 0));
+}
+
+TEST_F(SdlRendererTest, ALaidOutCanvasDrawsItsChineseLineInsideTheTextNode) {
+    ASSERT_TRUE(Fonts::EnsureLoaded());
+    LayoutLoader loader;
+    ASSERT_EQ(loader.AddLayout("Banner", R"(<Layout fill="true">
+  <Image name="backdrop" fill="true" color="#101218"/>
+  <Text name="title" anchor="center" pos="0,300" size="800,240" text="灵台修仙" fontSize="120"
+        color="#e6be3c" align="middlecenter"/>
+</Layout>)"),
+              "");
+    Canvas canvas(270, 480);  // a quarter of the reference canvas
+    std::string error;
+    Node* root = loader.Instantiate("Banner", &canvas.Root(), &error);
+    ASSERT_NE(root, nullptr) << error;
+    Node* title = root->Find("title");
+    ASSERT_NE(title, nullptr);
+
+    canvas.Render(*r);
+    const PixelImage img = Frame();
+    ASSERT_EQ(img.width, 270);
+    ASSERT_EQ(img.height, 480);
+    const RectF box = Graphic::ToScreen(title->Rect().WorldRect(), 480.f);
+    ASSERT_GT(box.w, 150.f);  // 800 layout units at a quarter scale
+    EXPECT_GT(CountNear(img, kGold, box, 12), 100);
+    // Nothing gold outside the node: above, below, left and right of it.
+    EXPECT_EQ(CountNear(img, kGold, {0, 0, 270, box.y}, 60), 0);
+    EXPECT_EQ(CountNear(img, kGold, {0, box.y + box.h, 270, 480}, 60), 0);
+    EXPECT_EQ(CountNear(img, kGold, {0, 0, box.x, 480}, 60), 0);
+    EXPECT_EQ(CountNear(img, kGold, {box.x + box.w, 0, 270, 480}, 60), 0);
+    EXPECT_TRUE(Near(img.At(2, 2), kInk, 0));  // the backdrop
 }
 
 TEST_F(SdlRendererTest, TextColourFromMarkupAndAlignment) {

@@ -70,6 +70,38 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCutsOverlongWords) {
     EXPECT_EQ(Lines(r), (std::vector<std::u32string>{U"天", U"地"}));
 }
 
+TEST_F(TextLayoutTest, PunctuationStaysWithItsNeighbourAtABreak) {
+    struct Case {
+        const char* text;
+        int fits;  // the line holds the first `fits` code points (+ half a pixel)
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"一二三。四五", 3, {U"一二", U"三。四", U"五"}},        // no line starts with 。
+        {"一二（三四", 3, {U"一二", U"（三四"}},                 // no line ends with （
+        {"一二三」。四", 3, {U"一二", U"三」。", U"四"}},         // two closing marks in a row
+        {"一二“三四", 3, {U"一二", U"“三四"}},
+        {"abc”", 3, {U"ab", U"c”"}},                              // a cut inside a word too
+        {"天。", 1, {U"天", U"。"}},                              // one glyph can't fit more: cut as before
+        {"灵台。", 2, {U"灵", U"台。"}},
+    };
+    for (const auto& c : cases) {
+        std::u32string text;
+        size_t i = 0;
+        const std::string_view sv = c.text;
+        char32_t cp = 0;
+        while (i < sv.size() && NextUtf8(sv, i, cp)) text += cp;
+        float width = 0.5f;
+        for (int k = 0; k < c.fits; ++k) width += Adv(text[static_cast<size_t>(k)]);
+        const auto r = LayoutText(c.text, kSize, width);
+        EXPECT_EQ(Lines(r), c.lines) << c.text;
+        for (const auto& line : r.lines) EXPECT_LE(line.width, width) << c.text;
+        // Measuring follows the same breaks.
+        EXPECT_EQ(MeasureText(c.text, kSize, width), r.size) << c.text;
+        EXPECT_FLOAT_EQ(r.size.y, r.lineHeight * static_cast<float>(c.lines.size())) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, MarkupMakesRunsWithColourAndWeight) {
     const Color base{10, 20, 30, 255};
     const auto r = LayoutText("境界<color=#ff0000>筑基</color><b>期</b>!", kSize, 0, base);
