@@ -13,7 +13,7 @@ namespace lingtai {
 
 namespace {
 
-constexpr std::string_view kSep = "\n";
+constexpr const char* kSep = "\n";
 
 namespace attr {
 constexpr const char* id = "id";
@@ -65,22 +65,24 @@ constexpr const char* value = "v";
 
 std::string TrackTag(int k) { return fmt::format("t{}", k); }
 
-void Attr(std::string& out, const char* name, auto v) { out += fmt::format(" {}=\"{}\"", name, v); }
+void Attr(pugi::xml_node e, const char* name, auto v) { e.append_attribute(name).set_value(fmt::format("{}", v).c_str()); }
 
-void Append(std::string& out, const std::optional<std::string>& element) {
-    if (element) out += *element;
+void Sep(pugi::xml_node parent) { parent.append_child(pugi::node_pcdata).set_value(kSep); }
+
+void Append(pugi::xml_node parent, const std::optional<std::string>& element) {
+    if (element) XmlText::Splice(parent, *element);
 }
 
 }  // namespace
 
 std::string PeoInfo::ToXml() const {
-    std::string out = "<";
-    out += kTag;
+    pugi::xml_document doc;
+    pugi::xml_node out = doc.append_child(kTag);
     Attr(out, attr::id, GetPeoId());
     Attr(out, attr::seed1, GetSeed1());
     Attr(out, attr::seed2, GetSeed2());
-    if (!surname.empty()) Attr(out, attr::surname, XmlText::Escape(surname));
-    if (!givenName.empty()) Attr(out, attr::givenName, XmlText::Escape(givenName));
+    if (!surname.empty()) out.append_attribute(attr::surname).set_value(surname.c_str());
+    if (!givenName.empty()) out.append_attribute(attr::givenName).set_value(givenName.c_str());
     if (gender) Attr(out, attr::gender, "true");
     Attr(out, attr::tianfuLvl, GetTianfuLvl());
     for (size_t i = 0; i < 5; ++i)
@@ -105,52 +107,51 @@ std::string PeoInfo::ToXml() const {
     if (lhTianjie >= 1) Attr(out, attr::lhTianjie, lhTianjie);
     if (lhLvl >= 1) Attr(out, attr::lhLvl, lhLvl);
     if (lhAge >= 1) Attr(out, attr::lhAge, lhAge);
-    out += ">";
 
     if (!tupoLog.empty()) {
-        out += fmt::format("<{}>", child::log);
+        pugi::xml_node log = out.append_child(child::log);
         for (const auto& r : tupoLog) {
-            out += kSep;
-            out += r->ToXml();
+            Sep(log);
+            r->WriteXml(log);
         }
-        out += fmt::format("</{}>", child::log);
     }
     Append(out, Util::WriteIntLongDict(child::deaths, deathRecords));
     for (int k = 0; k < kTrackTypeCount; ++k) {
         const LvlExpTrack& t = tracks[static_cast<size_t>(k)];
-        if (t.GetLvl() > 0 || t.GetExp() > 0) out += t.ToXml(TrackTag(k));
+        if (t.GetLvl() > 0 || t.GetExp() > 0) t.WriteXml(out, TrackTag(k).c_str());
     }
-    out += kSep;
+    Sep(out);
     Append(out, Util::WriteIntList(child::ownedGf, ownedGf));
-    out += kSep;
+    Sep(out);
     Append(out, Util::WriteIntList(child::ownedEqm, ownedEqm));
-    out += kSep;
+    Sep(out);
     Append(out, Util::WriteIntLongDict(child::itemUses, tianjieItemUses));
     Append(out, Util::WriteIntLongDict(child::tianjie, tianjieRecords));
     for (const auto* slots : {&equippedGf, &equippedEqm}) {
         if (slots->empty()) continue;
-        const char* tag = slots == &equippedGf ? child::equippedGf : child::equippedEqm;
-        out += fmt::format("<{}>", tag);
-        for (const auto& [slot, id] : *slots)
-            out += fmt::format("<{} {}=\"{}\" {}=\"{}\"/>", child::entry, child::slot, slot, child::idAttr, id);
-        out += fmt::format("</{}>", tag);
+        pugi::xml_node list = out.append_child(slots == &equippedGf ? child::equippedGf : child::equippedEqm);
+        for (const auto& [slot, id] : *slots) {
+            pugi::xml_node e = list.append_child(child::entry);
+            Attr(e, child::slot, slot);
+            Attr(e, child::idAttr, id);
+        }
     }
     for (const auto* sums : {&gfDevour, &eqmDevour}) {
         if (sums->empty()) continue;
-        const char* tag = sums == &gfDevour ? child::gfDevour : child::eqmDevour;
-        out += fmt::format("<{}>", tag);
-        for (const auto& [key, v] : *sums)
-            out += fmt::format("<{} {}=\"{}\" {}=\"{}\"/>", child::entry, child::key, key, child::value, v);
-        out += fmt::format("</{}>", tag);
+        pugi::xml_node list = out.append_child(sums == &gfDevour ? child::gfDevour : child::eqmDevour);
+        for (const auto& [key, v] : *sums) {
+            pugi::xml_node e = list.append_child(child::entry);
+            Attr(e, child::key, key);
+            Attr(e, child::value, v);
+        }
     }
     Append(out, Util::WriteIntLongDict(child::xianbangBest, xianbangBest));
-    out += kSep;
+    Sep(out);
     Append(out, Util::WriteIntLongDict(child::xianbangBonus, xianbangBonus));
-    out += kSep;
+    Sep(out);
     Append(out, Util::WriteIntLongDict(child::linghuan, linghuanFill));
-    out += kSep;
-    out += fmt::format("</{}>", kTag);
-    return out;
+    Sep(out);
+    return XmlText::Print(out);
 }
 
 bool PeoInfo::LoadXml(pugi::xml_node element) {

@@ -21,18 +21,21 @@ void PeoManager::TickTime(int64_t ticks) {
 }
 
 std::string PeoManager::ToXml() const {
-    std::string out = fmt::format("<{} {}=\"{}\">", kTag, kNextIdAttr, nextId);
+    pugi::xml_document doc;
+    pugi::xml_node e = doc.append_child(kTag);
+    e.append_attribute(kNextIdAttr).set_value(fmt::format("{}", nextId).c_str());
+    // An empty text child keeps a start and an end tag on empty elements.
+    e.append_child(pugi::node_pcdata);
     if (!items.empty()) {
-        out += fmt::format("<{}>", kListTag);
+        pugi::xml_node list = e.append_child(kListTag);
+        list.append_child(pugi::node_pcdata);
         for (const auto& [id, peo] : items) {
             if (!peo->IsPersisted()) continue;
-            out += "\n";
-            out += peo->ToXml();
+            list.append_child(pugi::node_pcdata).set_value("\n");
+            XmlText::Splice(list, peo->ToXml());
         }
-        out += fmt::format("</{}>", kListTag);
     }
-    out += fmt::format("</{}>", kTag);
-    return out;
+    return XmlText::Print(e);
 }
 
 int PeoManager::LoadXml(pugi::xml_node element) {

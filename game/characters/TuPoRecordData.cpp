@@ -22,11 +22,20 @@ std::string TuPoRecordData::GetRecordText() const {
 }
 
 std::string TuPoRecordData::ToXml() const {
-    std::string attrs = fmt::format(" {}=\"{}\" {}=\"{}\" {}=\"{}\" {}=\"{}\"", kAttrKind, static_cast<int>(kind),
-                                    kAttrTime, time, kAttrBig, bigLvl, kAttrSmall, smallLvl);
-    if (xiuweiLoss != 0) attrs += fmt::format(" {}=\"{}\"", kAttrXiuweiLoss, xiuweiLoss);
-    if (battleExpLoss != 0) attrs += fmt::format(" {}=\"{}\"", kAttrBattleExpLoss, battleExpLoss);
-    return fmt::format("<{}{}/>", kTag, attrs);
+    pugi::xml_document doc;
+    WriteXml(doc);
+    return XmlText::Print(doc.first_child());
+}
+
+void TuPoRecordData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node e = parent.append_child(kTag);
+    auto set = [&](const char* name, auto v) { e.append_attribute(name).set_value(fmt::format("{}", v).c_str()); };
+    set(kAttrKind, static_cast<int>(kind));
+    set(kAttrTime, time);
+    set(kAttrBig, bigLvl);
+    set(kAttrSmall, smallLvl);
+    if (xiuweiLoss != 0) set(kAttrXiuweiLoss, xiuweiLoss);
+    if (battleExpLoss != 0) set(kAttrBattleExpLoss, battleExpLoss);
 }
 
 bool TuPoRecordData::LoadXml(pugi::xml_node element) {

@@ -41,6 +41,7 @@ public:
 
     std::string GetTag() const { return kTag; }
     std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // False when a number does not parse (the record is then unchanged).
     bool LoadXml(pugi::xml_node element);
 

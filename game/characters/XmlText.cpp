@@ -1,7 +1,10 @@
 #include "game/characters/XmlText.h"
 
+#include "engine/core/Log.h"
+
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace lingtai {
 
@@ -29,20 +32,26 @@ std::optional<double> XmlText::ParseDouble(std::string_view text) {
     return v;
 }
 
-std::string XmlText::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
+bool XmlText::Splice(pugi::xml_node parent, std::string_view text) {
+    if (text.empty()) return true;
+    const pugi::xml_parse_result r =
+        parent.append_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    if (!r) eng::LogError("<{}>: a child's save text is not XML ({})", parent.name(), r.description());
+    return static_cast<bool>(r);
+}
+
+std::string XmlText::Print(pugi::xml_node element) {
+    std::ostringstream out;
+    element.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.str();
+}
+
+std::string XmlText::PrintOpen(pugi::xml_node element) {
+    if (!element.first_child()) element.append_child(pugi::node_pcdata);
+    std::string text = Print(element);
+    const std::string end = std::string("</") + element.name() + ">";
+    if (text.ends_with(end)) text.resize(text.size() - end.size());
+    return text;
 }
 
 }  // namespace lingtai

@@ -2,6 +2,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "game/characters/XmlText.h"
 #include "game/state/SecurityUtil.h"
 #include "game/state/SlotFile.h"
 
@@ -54,13 +55,14 @@ void GlobalData::DeleteOldSlotFile(int32_t slot) {
 }
 
 std::string GlobalData::ToSaveText() const {
-    std::string body = fmt::format("<{}", kTag);
-    if (extraSlots > 0) body += fmt::format(" {}=\"{}\"", kAttrExtraSlots, extraSlots);
-    if (lh_lvl > 0) body += fmt::format(" {}=\"{}\"", kAttrLhLvl, static_cast<int32_t>(lh_lvl));
-    if (lh_age > 0) body += fmt::format(" {}=\"{}\"", kAttrLhAge, lh_age);
-    if (lh_tianjie > 0) body += fmt::format(" {}=\"{}\"", kAttrLhTianjie, lh_tianjie);
-    body += ">";
-    return SecurityUtil::SealSaveText(body, kTag);
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kTag);
+    auto set = [&](const char* name, auto v) { root.append_attribute(name).set_value(fmt::format("{}", v).c_str()); };
+    if (extraSlots > 0) set(kAttrExtraSlots, extraSlots);
+    if (lh_lvl > 0) set(kAttrLhLvl, static_cast<int32_t>(lh_lvl));
+    if (lh_age > 0) set(kAttrLhAge, lh_age);
+    if (lh_tianjie > 0) set(kAttrLhTianjie, lh_tianjie);
+    return SecurityUtil::SealSaveText(XmlText::PrintOpen(root), kTag);
 }
 
 bool GlobalData::Save() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "game/characters/XmlText.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 #include "game/state/GlobalData.h"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <concepts>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -22,47 +24,41 @@ static_assert(std::char_traits<char>::length(SlotFile::kTag) == SecurityUtil::kR
 
 namespace {
 
-// Each manager frames its own element; a manager that has no element yet
-// (no tag, writer or reader) is passed over.
+// Every manager frames its own element: a tag, a writer and a reader.
 template <typename M>
-std::optional<std::string> TagOf(const M& m) {
-    if constexpr (requires { m.GetTag(); })
-        return std::string(m.GetTag());
-    else
-        return std::nullopt;
-}
+concept SlotElement = requires(M& m, const pugi::xml_node& n) {
+    { m.GetTag() } -> std::convertible_to<std::string>;
+    m.ToXml();
+    m.LoadXml(n);
+};
+static_assert(SlotElement<TickManager>);
+static_assert(SlotElement<PeoManager>);
+static_assert(SlotElement<DungeonManager>);
+static_assert(SlotElement<ItemManager>);
+static_assert(SlotElement<GfManager>);
+static_assert(SlotElement<EventManager>);
+static_assert(SlotElement<EqmManager>);
+static_assert(SlotElement<AchieveManager>);
+static_assert(SlotElement<SectManager>);
 
-template <typename M>
-std::optional<std::string> ElementOf(M& m) {
-    if constexpr (requires { m.ToXml(); }) {
-        using R = decltype(m.ToXml());
-        if constexpr (std::is_convertible_v<R, std::string>) {
-            std::string text = m.ToXml();
-            if (text.empty()) return std::nullopt;
-            return text;
-        } else {
-            return m.ToXml();
-        }
-    } else {
-        return std::nullopt;
-    }
+// A manager with nothing to keep writes no element.
+std::optional<std::string> ElementText(std::string text) {
+    if (text.empty()) return std::nullopt;
+    return text;
 }
+std::optional<std::string> ElementText(std::optional<std::string> text) { return text; }
 
 template <typename M>
 bool ReadElement(M& m, const pugi::xml_node& element) {
-    if constexpr (requires { m.LoadXml(element); }) {
-        using R = decltype(m.LoadXml(element));
-        if constexpr (std::is_same_v<R, bool>) {
-            return m.LoadXml(element);
-        } else if constexpr (std::is_integral_v<R>) {
-            return m.LoadXml(element) == 0;  // a result code
-        } else {
-            m.LoadXml(element);
-            return true;
-        }
-    } else {
-        eng::LogInfo("{}: <{}> has no reader yet; skipped", SlotFile::kTag, element.name());
+    using R = decltype(m.LoadXml(element));
+    if constexpr (std::is_void_v<R>) {
+        m.LoadXml(element);
         return true;
+    } else if constexpr (std::is_same_v<R, bool>) {
+        return m.LoadXml(element);
+    } else {
+        static_assert(std::is_same_v<R, int>, "a reader answers true/false or a result code");
+        return m.LoadXml(element) == 0;
     }
 }
 
@@ -80,28 +76,27 @@ void ForEachManager(GameData& d, F&& f) {
     f(d.sectManager);
 }
 
-template <typename M>
-constexpr bool kHasReader = requires(M& m, const pugi::xml_node& n) { m.LoadXml(n); };
-
 }  // namespace
 
 std::string SlotFile::ToSaveText(GameData& data, const SlotCounters& counters) {
-    std::string body = fmt::format("<{} {}=\"{}\" {}=\"{}\"", kTag, kAttrYear, counters.year, kAttrDay,
-                                   static_cast<int32_t>(counters.day));
-    if (counters.bossCount > 0) body += fmt::format(" {}=\"{}\"", kAttrBossCount, static_cast<int32_t>(counters.bossCount));
-    body += ">";
-    if (auto gifts = Util::WriteIntList(kGiftCodesTag, counters.usedGiftCodes)) {
-        body += *gifts;
-        body += '\n';
-    }
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kTag);
+    root.append_attribute(kAttrYear).set_value(fmt::format("{}", counters.year).c_str());
+    root.append_attribute(kAttrDay).set_value(fmt::format("{}", static_cast<int32_t>(counters.day)).c_str());
+    if (counters.bossCount > 0)
+        root.append_attribute(kAttrBossCount).set_value(fmt::format("{}", static_cast<int32_t>(counters.bossCount)).c_str());
+    bool whole = true;
+    auto append = [&](const std::string& element) {
+        whole = XmlText::Splice(root, element) && whole;
+        root.append_child(pugi::node_pcdata).set_value("\n");
+    };
+    if (auto gifts = Util::WriteIntList(kGiftCodesTag, counters.usedGiftCodes)) append(*gifts);
     ForEachManager(data, [&](auto& m) {
-        if (!TagOf(m)) return;
-        if (auto element = ElementOf(m)) {
-            body += *element;
-            body += '\n';
-        }
+        if (auto element = ElementText(m.ToXml())) append(*element);
     });
-    return SecurityUtil::SealSaveText(body, kTag);
+    // A save missing an element would lose it on the next load.
+    if (!whole) return {};
+    return SecurityUtil::SealSaveText(XmlText::PrintOpen(root), kTag);
 }
 
 bool SlotFile::Write(GameData& data, const SlotCounters& counters, int32_t slot) {
@@ -110,7 +105,12 @@ bool SlotFile::Write(GameData& data, const SlotCounters& counters, int32_t slot)
         eng::LogError("slot {}: not saved (the roster has no player)", slot);
         return false;
     }
-    const auto cipher = SecurityUtil::DesEncrypt(ToSaveText(data, counters), SecurityUtil::Keys().slotKey);
+    const std::string text = ToSaveText(data, counters);
+    if (text.empty()) {
+        eng::LogError("slot {}: not saved (an element did not form)", slot);
+        return false;
+    }
+    const auto cipher = SecurityUtil::DesEncrypt(text, SecurityUtil::Keys().slotKey);
     if (!cipher) {
         eng::LogError("slot {}: not saved (cipher failed)", slot);
         return false;
@@ -192,9 +192,7 @@ int SlotFile::Apply(const pugi::xml_node& root, GameData& data, SlotCounters& co
             ok = once(name) && Util::ReadIntList(child, counters.usedGiftCodes);
         } else if (child.type() == pugi::node_element) {
             ForEachManager(data, [&](auto& m) {
-                if (known) return;
-                const auto tag = TagOf(m);
-                if (!tag || *tag != name) return;
+                if (known || m.GetTag() != name) return;
                 known = true;
                 ok = once(name) && ReadElement(m, child);
             });
@@ -205,11 +203,9 @@ int SlotFile::Apply(const pugi::xml_node& root, GameData& data, SlotCounters& co
             return -1;
         }
     }
-    if constexpr (kHasReader<PeoManager>) {
-        if (!data.peoManager.Get(0)) {
-            eng::LogError("{}: the roster has no player", kTag);
-            return -1;
-        }
+    if (!data.peoManager.Get(0)) {
+        eng::LogError("{}: the roster has no player", kTag);
+        return -1;
     }
     return 0;
 }

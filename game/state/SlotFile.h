@@ -32,7 +32,8 @@ public:
     static constexpr const char* kAttrBossCount = "boss";
     static constexpr const char* kGiftCodesTag = "giftcodes";
 
-    // The plain save text of a slot.
+    // The plain save text of a slot; empty (logged) when an element's text
+    // does not form.
     static std::string ToSaveText(GameData& data, const SlotCounters& counters);
     // Writes the slot file of `slot` (cipher, atomic replace); false (logged)
     // when there is no player, or the cipher or the write failed: the old

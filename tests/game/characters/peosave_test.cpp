@@ -163,6 +163,26 @@ TEST_F(PeoSaveTest, RoundTripKeepsEveryStoredField) {
     EXPECT_EQ(b.ToXml(), text);
 }
 
+TEST_F(PeoSaveTest, NamesWithMarkupTabsAndLineBreaksComeBackAsTyped) {
+    PeoInfo p(4);
+    p.SetSurname("<李&\"'>");
+    p.SetGivenName("a\tb\nc&amp;");
+    const std::string text = p.ToXml();
+    EXPECT_EQ(text, "<peo id=\"4\" seed1=\"0\" seed2=\"0\" surname=\"&lt;李&amp;&quot;'>\" "
+                    "given=\"a&#09;b&#10;c&amp;amp;\" tf=\"0\" lg=\"0\" age=\"0\" day=\"0\" life=\"0\" big=\"0\">"
+                    "\n\n\n\n\n\n</peo>");
+    pugi::xml_document doc;
+    PeoInfo b;
+    ASSERT_TRUE(b.LoadXml(Parse(doc, text)));
+    EXPECT_EQ(b.GetSurname(), p.GetSurname());
+    EXPECT_EQ(b.GetGivenName(), p.GetGivenName());
+    // Saves written before escape ' and > too.
+    pugi::xml_document old;
+    PeoInfo c;
+    ASSERT_TRUE(c.LoadXml(Parse(old, R"(<peo id="4" surname="&lt;李&amp;&quot;&apos;&gt;"/>)")));
+    EXPECT_EQ(c.GetSurname(), p.GetSurname());
+}
+
 TEST_F(PeoSaveTest, UnknownNamesAreLoggedAndBadNumbersFail) {
     pugi::xml_document doc;
     PeoInfo p;

@@ -113,9 +113,11 @@ TEST_F(SlotFileTest, FreshGameLayout) {
     EXPECT_EQ(loaded.GetBossCount(), 0);
 }
 
-TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
-    GameData data;
-    NewGame(data, 7);
+// A game well into play, built through the game's own operations: a player
+// high up with a logged road, techniques and equipment worn, a bag, both
+// market boards, dungeon records, a claimed achievement stage, a sect, the
+// clock's timers and idle options.
+void BuildRichGame(GameData& data) {
     data.AdvanceTicks(1000);
     for (int i = 0; i < 3; ++i) data.AddBossCount();
     for (int code : {2, 5, 2}) data.MarkGiftCodeUsed(code);
@@ -127,34 +129,99 @@ TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
     data.tickManager.SetDailyCount(CurrencyType::xianyu, 4);
     data.tickManager.halted = true;
     data.tickManager.idleArmed = true;
-    data.dungeonManager.EnsureRecord(3);
+
+    PeoInfo& player = *data.peoManager.Get(0);
+    player.SetSurname("<李&\"'>");
+    player.SetGivenName("<color=#ff0000>青</color>");
+    player.SetLvl(9, 4);
+    player.SetMoney(CurrencyType::lingshi, *BigNum::Parse("123456789012345678901234567890"));
+    TuPoRecordData fail(TuPoRecordType::tupofail, 40, 3, 7);
+    fail.SetXiuweiLoss(12.5);
+    fail.SetBattleExpLoss(0.1 + 0.2);
+    player.AddTuPoRecord(TuPoRecordData(TuPoRecordType::tuposucess, 20, 1, 2));
+    player.AddTuPoRecord(fail);
+    player.AddTuPoRecord(TuPoRecordData(TuPoRecordType::rank, 41, 3, 7));
+    player.AddTuPoRecord(TuPoRecordData(TuPoRecordType::tuposucess, 90, 9, 4));
+    player.AddGfDevourSum(PeoInfo::MakeDevourKey(2, AttrType::atk), 12.34);
+
+    for (int32_t grade : {5, 9}) {
+        auto gf = data.gfManager.CreateGf(grade);
+        player.AddOwnedGf(gf->GetId());
+        player.EquipGf(grade == 5 ? 0 : 1, gf->GetId());
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto eqm = data.eqmManager.CreateEqm(true);
+        player.AddOwnedEqm(eqm->GetId());
+        player.EquipEqm(static_cast<int32_t>(eqm->GetSlot()), eqm->GetId());
+    }
+    data.eqmManager.CreateEqm(true);  // in the store, not worn
+
     data.itemManager.AddItem(ItemId::stuff_1, 3, 50);
-    data.gfManager.CreateGf(5);
-    data.gfManager.CreateGf(9);
-    data.eqmManager.CreateEqm(true);
-    data.achieveManager.AddAchieveProgress(AchieveType::ads, 7);
+    data.itemManager.AddItem(ItemId::stuff_2, 1, 7);
+    data.itemManager.Learn(ItemId::stuff_1, 3);
+    for (FangShiKind kind : {FangShiKind::buy, FangShiKind::sell}) {
+        FangShiMarket& board = data.itemManager.GetBoard(kind);
+        board.RefillGoods();
+        board.AddOneGoods(kind);
+    }
+    data.AdvanceTicks(10);
+
+    data.dungeonManager.EnsureRecord(3);
+    data.dungeonManager.EnsureRecord(5);
+    data.dungeonManager.FindRecord(3)->SetEntries(2);
+    data.achieveManager.AddAchieveProgress(AchieveType::ads, 1000000);
+    AchieveData& ads = *data.achieveManager.FindRecord(AchieveType::ads);
+    EXPECT_TRUE(ads.IsClaimable());
+    ads.ClaimStage(false);
     data.sectManager.JoinSect(2);
+}
+
+TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
+    GameData data;
+    NewGame(data, 7);
+    BuildRichGame(data);
     ASSERT_TRUE(data.Save());
     const std::string first = SlotText(7);
-    EXPECT_THAT(first, HasSubstr("<gameslot year=\"2\" day=\"280\" boss=\"3\"><giftcodes>2,5,2</giftcodes>\n<tick"));
+    EXPECT_THAT(first, HasSubstr("<gameslot year=\"2\" day=\"290\" boss=\"3\"><giftcodes>2,5,2</giftcodes>\n<tick"));
+    EXPECT_THAT(first, HasSubstr("surname=\"&lt;李&amp;&quot;'>\" given=\"&lt;color=#ff0000>青&lt;/color>\""));
 
     GameData loaded;
     NewGame(loaded, 7);
     ASSERT_EQ(loaded.LoadSlot(), 0);
     EXPECT_EQ(loaded.GetYear(), 2);
-    EXPECT_EQ(loaded.GetDay(), 280);
+    EXPECT_EQ(loaded.GetDay(), 290);
     EXPECT_EQ(loaded.GetBossCount(), 3);
     EXPECT_TRUE(loaded.IsGiftCodeUsed(5));
-    EXPECT_EQ(loaded.tickManager.GetTimer(TimerKey::beisu), 7200);
+    EXPECT_EQ(loaded.tickManager.GetTimer(TimerKey::beisu), data.tickManager.GetTimer(TimerKey::beisu));
     EXPECT_EQ(loaded.tickManager.GetSpeedLevel(), 2);
     EXPECT_TRUE(loaded.tickManager.HasIdleOption(GuaJiOption::life));
     EXPECT_TRUE(loaded.tickManager.halted);
+
+    const PeoInfo& player = *loaded.peoManager.Get(0);
+    EXPECT_EQ(player.GetSurname(), "<李&\"'>");
+    EXPECT_EQ(player.GetGivenName(), "<color=#ff0000>青</color>");
+    EXPECT_EQ(player.GetLvlPair(), std::make_pair(9, 4));
+    ASSERT_EQ(player.GetTuPoLog().size(), 4u);
+    EXPECT_EQ(player.GetTuPoLog()[1]->GetBattleExpLoss(), 0.1 + 0.2);
+    EXPECT_EQ(player.GetEquippedGfIds(), data.peoManager.Get(0)->GetEquippedGfIds());
+    EXPECT_EQ(player.GetEquippedEqmIds(), data.peoManager.Get(0)->GetEquippedEqmIds());
+
     EXPECT_EQ(loaded.itemManager.GetItemCount(ItemId::stuff_1, 3), 50);
+    EXPECT_EQ(loaded.itemManager.GetItemCount(ItemId::stuff_2, 1), 7);
+    EXPECT_TRUE(loaded.itemManager.HasLearned(ItemId::stuff_1, 3));
+    for (FangShiKind kind : {FangShiKind::buy, FangShiKind::sell}) {
+        ASSERT_TRUE(loaded.itemManager.HasBoard(kind));
+        EXPECT_EQ(loaded.itemManager.GetBoard(kind).GetGoods().size(), data.itemManager.GetBoard(kind).GetGoods().size());
+        EXPECT_EQ(loaded.itemManager.GetBoard(kind).GetCountdown(), data.itemManager.GetBoard(kind).GetCountdown());
+    }
     EXPECT_EQ(loaded.gfManager.GetCount(), 2);
-    EXPECT_EQ(loaded.eqmManager.GetCount(), data.eqmManager.GetCount());
-    EXPECT_EQ(loaded.achieveManager.GetProgress(AchieveType::ads), 7);
+    EXPECT_EQ(loaded.eqmManager.GetCount(), 3);
+    EXPECT_EQ(loaded.achieveManager.GetProgress(AchieveType::ads), 1000000);
+    EXPECT_EQ(loaded.achieveManager.FindRecord(AchieveType::ads)->GetClaimed(), 1);
     EXPECT_TRUE(loaded.sectManager.GetPlayerSect());
-    EXPECT_TRUE(loaded.dungeonManager.FindRecord(3));
+    ASSERT_TRUE(loaded.dungeonManager.FindRecord(3));
+    EXPECT_EQ(loaded.dungeonManager.FindRecord(3)->GetEntries().first, 2);
+    EXPECT_TRUE(loaded.dungeonManager.FindRecord(5));
     ASSERT_TRUE(loaded.WriteSlot());
     EXPECT_EQ(SlotText(7), first);
 }
