@@ -4,7 +4,7 @@
 // makes from the agreement to the main screen.
 #include "engine/core/FrameLoop.h"
 #include "engine/core/System.h"
-#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

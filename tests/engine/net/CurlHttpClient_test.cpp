@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/CurlHttpClient.h"
 
-#include "LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 
