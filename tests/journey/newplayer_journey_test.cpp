@@ -167,20 +167,23 @@ TEST(NewPlayerProgram, TheScriptedJourneyPlaysThroughTheBuiltProgram) {
     const auto title = ReadLines(cwd / "title.txt");
     EXPECT_NE(LineOf(title, std::string(kRows) + "slot_0/main"), "");
     EXPECT_EQ(LineOf(title, std::string(kRows) + "slot_0/delete"), "");
-    // Typing goes in after the drawn names; the fields hold the names the game keeps.
+    // Typing replaces the drawn names.
     const auto creation = ReadLines(cwd / "creation.txt");
     const std::string surname = TextOf(LineOf(creation, std::string(kPanels) + "InitPeoInfoUI/box/surname"));
     const std::string given = TextOf(LineOf(creation, std::string(kPanels) + "InitPeoInfoUI/box/given"));
-    ASSERT_NE(surname.find("林"), std::string::npos);
-    ASSERT_NE(given.find("青玄"), std::string::npos);
+    ASSERT_EQ(surname, "林");
+    ASSERT_EQ(given, "青玄");
     const std::string name = surname + given;
 
     const auto day0 = ReadLines(cwd / "day0.txt");
     const auto day220 = ReadLines(cwd / "day220.txt");
     EXPECT_NE(LineOf(day0, std::string(kPanels) + "MainFunUI"), "");
+    // A new character: year 0 day 0, 2000 spirit stones, age 18 of 100.
+    for (const char* shown : {"第0年 第0/360日", "灵石：2000", "年岁：18/100"})
+        EXPECT_FALSE(MainScreenLinesWith(day0, shown).empty()) << shown;
     const auto named = MainScreenLinesWith(day220, name);
     EXPECT_FALSE(named.empty());
-    EXPECT_FALSE(MainScreenLinesWith(day220, "220").empty());
+    EXPECT_FALSE(MainScreenLinesWith(day220, "第0年 第220/360日").empty());
     EXPECT_NE(MainScreenLinesWith(day0, "220"), MainScreenLinesWith(day220, "220"));  // the calendar moved
 
     ASSERT_EQ(RunProgram(cwd, server.Url(), "newplayer_reload.script"), 0)
