@@ -68,11 +68,9 @@ LANGUAGE= LC_ALL=C.UTF-8 LANG=C.UTF-8 "$bin" --headless --data-dir "$work/data" 
 }
 echo "screenshots: docs/title.png docs/creation.png docs/main.png"
 
-# Growth panels: meridians, spirit rings, reincarnation (their look tests render them).
-scripts/grow2_screenshots.sh
-
-# Growth panels: talents and spirit roots (their look tests render them).
-scripts/grow1_screenshots.sh
+# Growth panels: talents, spirit roots, meridians, spirit rings, reincarnation
+# (their look tests render them).
+scripts/growth_screenshots.sh
 
 # Breakthrough panel and the rename and quantity dialogs.
 LINGTAI_BUILD_DIR="$(dirname "$bin")" scripts/panel_screenshots.sh docs
