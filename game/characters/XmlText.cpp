@@ -1,19 +1,16 @@
 #include "game/characters/XmlText.h"
 
 #include "engine/core/Log.h"
+#include "game/shell/Util.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace lingtai {
 
 std::optional<int64_t> XmlText::ParseInt64(std::string_view text) {
-    if (text.empty()) return std::nullopt;
     int64_t v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end) return std::nullopt;
+    if (!Util::ParseNumber(text, v)) return std::nullopt;
     return v;
 }
 
@@ -24,11 +21,8 @@ std::optional<int32_t> XmlText::ParseInt32(std::string_view text) {
 }
 
 std::optional<double> XmlText::ParseDouble(std::string_view text) {
-    if (text.empty()) return std::nullopt;
     double v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    if (!Util::ParseNumber(text, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -34,9 +33,7 @@ std::optional<std::pair<int32_t, double>> ParseProficiency(std::string_view text
     const std::string_view expText = text.substr(sep + 1);
     if (!lvl || expText.empty()) return std::nullopt;
     double exp = 0;
-    const char* end = expText.data() + expText.size();
-    const auto [p, ec] = std::from_chars(expText.data(), end, exp);
-    if (ec != std::errc() || p != end || !std::isfinite(exp)) return std::nullopt;
+    if (!Util::ParseNumber(expText, exp) || !std::isfinite(exp)) return std::nullopt;
     return std::make_pair(*lvl, exp);
 }
 

@@ -1,8 +1,8 @@
 #include "game/items/OwnedData.h"
 
 #include "engine/core/Log.h"
+#include "game/shell/Util.h"
 
-#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -10,25 +10,18 @@ namespace lingtai {
 
 namespace {
 
-template <typename T>
-std::optional<T> ParseDecimal(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    T value{};
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value, 10);
-    if (ec != std::errc() || ptr != last) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::optional<int32_t> OwnedData::ParseInt32(std::string_view text) {
-    return ParseDecimal<int32_t>(text);
+    int32_t v = 0;
+    if (!Util::ParseNumber(text, v)) return std::nullopt;
+    return v;
 }
 
 std::optional<int64_t> OwnedData::ParseInt64(std::string_view text) {
-    return ParseDecimal<int64_t>(text);
+    int64_t v = 0;
+    if (!Util::ParseNumber(text, v)) return std::nullopt;
+    return v;
 }
 
 std::string OwnedData::GetTag() const { return kTag; }

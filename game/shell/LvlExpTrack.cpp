@@ -1,8 +1,8 @@
 #include "game/shell/LvlExpTrack.h"
 
 #include "engine/core/Log.h"
+#include "game/shell/Util.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -19,14 +19,6 @@ constexpr const char* kTrackNames[kTrackTypeCount] = {
     "tunshi_eqm_xiezi", "tunshi_eqm_xiangliang", "tunshi_eqm_jiezhi", "tunshi_eqm_shouhuan",
     "tj_0", "tj_1", "tj_2", "tj_3", "tj_4", "tj_5", "tj_6", "tj_7",
 };
-
-template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 
 }  // namespace
 
@@ -128,12 +120,12 @@ bool LvlExpTrack::LoadXml(pugi::xml_node element) {
         const std::string_view name = attr.name();
         const std::string_view value = attr.value();
         if (name == kLvlAttr) {
-            if (!ParseWhole(value, lvl)) {
+            if (!Util::ParseNumber(value, lvl)) {
                 eng::LogError("{}: bad level '{}'", GetTag(), value);
                 ok = false;
             }
         } else if (name == kExpAttr) {
-            if (!ParseWhole(value, exp) || !std::isfinite(exp)) {
+            if (!Util::ParseNumber(value, exp) || !std::isfinite(exp)) {
                 eng::LogError("{}: bad experience '{}'", GetTag(), value);
                 ok = false;
             }

@@ -11,7 +11,6 @@
 #include "game/state/GameData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,13 +20,6 @@
 namespace lingtai {
 
 namespace {
-
-template <typename T>
-bool ParseNumber(const char* text, T& out) {
-    const char* end = text + std::strlen(text);
-    auto [p, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && p == end;
-}
 
 // Appends the element held by `text` (a writer's result) under parent.
 void AppendElementText(pugi::xml_node parent, const std::optional<std::string>& text) {
@@ -221,20 +213,20 @@ bool TickManager::LoadXml(const pugi::xml_node& element) {
             }
             (std::strcmp(name, kAttrStart) == 0 ? startTime : saveTime) = *t;
         } else if (std::strcmp(name, kAttrDayNumber) == 0) {
-            if (!ParseNumber(value, dayNumber)) bad(name, value);
+            if (!Util::ParseNumber(value, dayNumber)) bad(name, value);
         } else if (std::strcmp(name, kAttrHalted) == 0) {
             halted = true;
         } else if (std::strcmp(name, kAttrIdleArmed) == 0) {
             idleArmed = true;
         } else if (std::strcmp(name, kAttrSpeed) == 0) {
             int32_t level = 0;
-            if (ParseNumber(value, level) && level >= 0)
+            if (Util::ParseNumber(value, level) && level >= 0)
                 SetSpeedLevel(level);
             else
                 bad(name, value);
         } else if (std::strcmp(name, kAttrAdsLingshi) == 0 || std::strcmp(name, kAttrAdsXianyu) == 0) {
             int64_t n = 0;
-            if (!ParseNumber(value, n)) {
+            if (!Util::ParseNumber(value, n)) {
                 bad(name, value);
                 continue;
             }

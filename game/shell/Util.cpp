@@ -9,7 +9,6 @@
 
 #include <array>
 #include <chrono>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -100,14 +99,6 @@ std::optional<std::string> WriteJoined(std::string_view tag, const std::string& 
 }
 
 template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-template <typename T>
 std::optional<std::string> WriteNumberList(std::string_view tag, const std::vector<T>& values) {
     if (values.empty()) return std::nullopt;
     std::string joined;
@@ -140,7 +131,7 @@ bool ReadNumberList(pugi::xml_node element, std::vector<T>& values) {
     if (text.empty()) return true;
     for (std::string_view part : SplitKeepEmpty(text)) {
         T v{};
-        if (!ParseWhole(part, v)) {
+        if (!Util::ParseNumber(part, v)) {
             eng::LogError("list <{}>: bad number '{}'", element.name(), part);
             values.clear();
             return false;
@@ -172,7 +163,7 @@ bool ReadDict(pugi::xml_node element, std::map<int, V>& dict, FromText fromText)
         int key = 0;
         const std::string_view keyText = entry.attribute(Util::kDictKeyAttr).value();
         std::optional<V> value = fromText(std::string_view(entry.attribute(Util::kDictValueAttr).value()));
-        if (!ParseWhole(keyText, key) || !value) {
+        if (!Util::ParseNumber(keyText, key) || !value) {
             eng::LogError("dictionary <{}>: bad entry", element.name());
             dict.clear();
             return false;
@@ -361,7 +352,7 @@ std::optional<std::string> Util::WriteIntBigNumDict(std::string_view tag, const 
 bool Util::ReadIntLongDict(pugi::xml_node element, std::map<int, int64_t>& dict) {
     return ReadDict(element, dict, [](std::string_view text) -> std::optional<int64_t> {
         int64_t v = 0;
-        if (!ParseWhole(text, v)) return std::nullopt;
+        if (!Util::ParseNumber(text, v)) return std::nullopt;
         return v;
     });
 }

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,20 @@ struct CountdownStep {
 class Util {
 public:
     Util() = delete;
+
+    // The whole text as one decimal number of T (integers: an optional '-' and
+    // digits; nothing before or after). `out` changes only on success. Every
+    // save reader parses its numbers through this.
+    template <typename T>
+    static bool ParseNumber(std::string_view text, T& out) {
+        if (text.empty()) return false;
+        T v{};
+        const char* end = text.data() + text.size();
+        const auto [p, ec] = std::from_chars(text.data(), end, v);
+        if (ec != std::errc() || p != end) return false;
+        out = v;
+        return true;
+    }
 
     // ---- constants --------------------------------------------------------
     static int GetDaysPerYear() { return 360; }

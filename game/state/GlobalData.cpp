@@ -2,6 +2,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "game/shell/Util.h"
 #include "game/characters/XmlText.h"
 #include "game/state/SecurityUtil.h"
 #include "game/state/SlotFile.h"
@@ -93,7 +94,7 @@ int GlobalData::LoadText(std::string_view fileText) {
             return false;
         }
         typename std::remove_reference_t<decltype(slot)>::value_type v{};
-        if (!SlotFile::ParseDecimal(a.value(), v)) {
+        if (!Util::ParseNumber(a.value(), v)) {
             eng::LogError("{}: bad value of {}", kTag, a.name());
             return false;
         }

@@ -168,10 +168,10 @@ int SlotFile::Apply(const pugi::xml_node& root, GameData& data, SlotCounters& co
         const char* name = a.name();
         bool ok = true;
         if (std::strcmp(name, kAttrYear) == 0) {
-            ok = once(name) && ParseDecimal(a.value(), counters.year);
+            ok = once(name) && Util::ParseNumber(a.value(), counters.year);
         } else if (std::strcmp(name, kAttrDay) == 0 || std::strcmp(name, kAttrBossCount) == 0) {
             int32_t v = 0;
-            ok = once(name) && ParseDecimal(a.value(), v);
+            ok = once(name) && Util::ParseNumber(a.value(), v);
             (std::strcmp(name, kAttrDay) == 0 ? counters.day : counters.bossCount) = v;
         } else {
             eng::LogInfo("{}: unknown attribute {}", kTag, name);

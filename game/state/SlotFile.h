@@ -1,7 +1,6 @@
 #pragma once
 // The slot file: the calendar and per-slot counters as attributes of the root,
 // then each manager's element, in the outer format of every save file.
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,17 +43,6 @@ public:
     // a scratch state first; on a negative result nothing changes.
     static int Load(GameData& data, SlotCounters& counters, int32_t slot);
     static int LoadText(std::string_view fileText, GameData& data, SlotCounters& counters);
-
-    // Strict decimal (optional '-', digits, nothing else) that fits T.
-    template <typename T>
-    static bool ParseDecimal(std::string_view text, T& out) {
-        T v{};
-        const char* end = text.data() + text.size();
-        auto [p, ec] = std::from_chars(text.data(), end, v);
-        if (text.empty() || ec != std::errc() || p != end) return false;
-        out = v;
-        return true;
-    }
 
 private:
     static int Apply(const pugi::xml_node& root, GameData& data, SlotCounters& counters);
