@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Node.h"
-#include "game/shell/RadarMap.h"
+#include "game/shell/ui/RadarMap.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutLoader.h"
 #include "game/Game.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 
 #include <benchmark/benchmark.h>

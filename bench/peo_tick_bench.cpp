@@ -24,8 +24,8 @@
 #include "game/items/EqmData.h"
 #include "game/items/GfData.h"
 #include "game/items/ItemManager.h"
-#include "game/screens/GameBeiSuUI.h"
-#include "game/shell/GameManager.h"
+#include "game/screens/ui/GameBeiSuUI.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TickManager.h"
 #include "game/state/GameData.h"
 

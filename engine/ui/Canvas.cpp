@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "engine/core/Log.h"
-#include "engine/core/Tween.h"
+#include "engine/ui/Tween.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/Tween.h"
+#include "engine/ui/Tween.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/items/ItemManager.h"
 #include "game/items/OwnedData.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"

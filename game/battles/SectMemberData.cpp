@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/battles/SectManager.h"
-#include "game/shell/FloatTips.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/FloatTips.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 

@@ -5,7 +5,7 @@
 #include "game/characters/BattleUnit.h"
 #include "game/characters/PeoLinks.h"
 #include "game/characters/PeoManager.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 

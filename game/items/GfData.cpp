@@ -6,7 +6,7 @@
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "game/shell/Util.h"

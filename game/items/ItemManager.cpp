@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/battles/DungeonManager.h"
 #include "game/characters/JingjieInfo.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"

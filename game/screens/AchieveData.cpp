@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/items/OwnedData.h"
 #include "game/screens/AchieveManager.h"
-#include "game/screens/MainFunUI.h"
-#include "game/shell/GameManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 

@@ -1,9 +1,9 @@
 #include "game/shell/GameEvent.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
-#include "game/shell/TipsBoxUI.h"
+#include "game/shell/ui/TipsBoxUI.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // The whole game on the headless frame loop: a temporary data folder and a
 // time server on the loopback address. Agreement, title, the clock in game,
 // saving when sent to the background, the network time.
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
-#include "game/shell/BaseUI.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/NetClock.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"

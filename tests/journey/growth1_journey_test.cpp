@@ -1,14 +1,14 @@
 // The talent panel on the whole game: a new character opens it from the main
 // screen's aptitude card, eats an aptitude pill it holds, goes back, and the
 // slot saved when the app leaves the foreground keeps the raised aptitude.
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
-#include "game/characters/AddTianfuListUI.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/items/ItemManager.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"

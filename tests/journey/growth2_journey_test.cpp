@@ -2,15 +2,15 @@
 // spirit stones from the main screen's meridians button, and the
 // reincarnation button below its realm shows the realm guard instead of
 // opening the panel.
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
-#include "game/characters/JingMaiListUI.h"
+#include "game/characters/ui/JingMaiListUI.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/shell/BigNum.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"

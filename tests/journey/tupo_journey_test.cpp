@@ -3,7 +3,7 @@
 // running until cultivation and battle experience are full, the breakthrough
 // panel opened from the main screen, the attempt, the new realm on the main
 // screen, and the slot on disk holding the new level and the success record.
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -14,13 +14,13 @@
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/characters/TuPoRecordData.h"
-#include "game/characters/TuPoUI.h"
+#include "game/characters/ui/TuPoUI.h"
 #include "game/items/ItemManager.h"
-#include "game/shell/InputNameUI.h"
-#include "game/shell/InputNumUI.h"
-#include "game/screens/MainFunUI.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/TipsBoxUI.h"
+#include "game/shell/ui/InputNameUI.h"
+#include "game/shell/ui/InputNumUI.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"
 #include "tests/support/SeededDraw.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "game/Game.h"
-#include "game/screens/MainUI.h"
-#include "game/shell/GameManager.h"
+#include "game/screens/ui/MainUI.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/Util.h"
 #include "tests/support/PanelReads.h"
 

@@ -2,7 +2,7 @@
 // The whole game on the headless frame loop, for the journeys: a temporary
 // data folder, a time server on the loopback address, and the taps a player
 // makes from the agreement to the main screen.
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/System.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/FrameLoop.h"
+#include "engine/app/FrameLoop.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/net/FakeHttpClient.h"

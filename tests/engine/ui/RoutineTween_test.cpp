@@ -3,7 +3,7 @@
 #include "UiTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Tween.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 

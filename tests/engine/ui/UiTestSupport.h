@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "engine/core/Tween.h"
+#include "engine/ui/Tween.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Node.h"
 

@@ -2,15 +2,15 @@
 // cap over all elements, pills with their chance, the bar and efficiency, the
 // level-up from the trial-stage material total, buying spirit fruit and help.
 #include "engine/core/Log.h"
-#include "game/characters/AddLinggenListUI.h"
-#include "game/characters/AddTianfuListUI.h"
+#include "game/characters/ui/AddLinggenListUI.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
-#include "game/screens/HelpUI.h"
-#include "game/shell/LinggenBar.h"
+#include "game/screens/ui/HelpUI.h"
+#include "game/shell/ui/LinggenBar.h"
 #include "tests/game/characters/growth_panel_fixture.h"
 #include "tests/support/LookCheck.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/characters/JingjieInfo.h"
-#include "game/characters/LunHuiUI.h"
+#include "game/characters/ui/LunHuiUI.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/shell/TextTable.h"

@@ -2,8 +2,8 @@
 // refused, all five), the talent level-up from the trial-stage material
 // total, and buying talent stones through the quantity dialog.
 #include "game/battles/DungeonManager.h"
-#include "game/characters/AddLinggenListUI.h"
-#include "game/characters/AddTianfuListUI.h"
+#include "game/characters/ui/AddLinggenListUI.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/TuPoRecordData.h"
-#include "game/characters/TuPoRecordListUI.h"
-#include "game/shell/ListCell.h"
-#include "game/shell/ListView.h"
+#include "game/characters/ui/TuPoRecordListUI.h"
+#include "game/shell/ui/ListCell.h"
+#include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/screens/AdsManager.h"
+#include "game/screens/ui/AdsManager.h"
 #include "game/screens/RewardVideoSlot.h"
-#include "game/shell/FloatTips.h"
+#include "game/shell/ui/FloatTips.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"
 

@@ -1,6 +1,6 @@
 // The main screen: what its repaint shows, where its buttons lead, the
 // start/stop button and the red-dot badges.
-#include "engine/core/Tween.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,9 +12,9 @@
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
-#include "game/screens/HelpUI.h"
-#include "game/screens/MainFunUI.h"
-#include "game/shell/BaseUI.h"
+#include "game/screens/ui/HelpUI.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/BaseUI.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "tests/game/shell/shell_test_support.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Toggle.h"
-#include "game/screens/InitBaseSdkUI.h"
+#include "game/screens/ui/InitBaseSdkUI.h"
 #include "tests/game/shell/shell_test_support.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
-#include "game/shell/AptitudeRadar.h"
-#include "game/shell/LinggenBar.h"
-#include "game/shell/RadarMap.h"
+#include "game/shell/ui/AptitudeRadar.h"
+#include "game/shell/ui/LinggenBar.h"
+#include "game/shell/ui/RadarMap.h"
 #include "game/shell/TextTable.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // idle options, the speed table and the clock's save element.
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/screens/GameBeiSuUI.h"
+#include "game/screens/ui/GameBeiSuUI.h"
 #include "game/shell/TickManager.h"
 #include "game/state/GameData.h"
 

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Node.h"
-#include "game/screens/InitBaseSdkUI.h"
-#include "game/screens/MainUI.h"
-#include "game/shell/BaseUI.h"
-#include "game/shell/FloatTips.h"
-#include "game/shell/TipsBoxUI.h"
+#include "game/screens/ui/InitBaseSdkUI.h"
+#include "game/screens/ui/MainUI.h"
+#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/FloatTips.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "tests/game/shell/shell_test_support.h"
 
 #include <gtest/gtest.h>

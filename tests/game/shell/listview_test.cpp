@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/ListCell.h"
+#include "game/shell/ui/ListCell.h"
 #include "game/shell/ListItemData.h"
-#include "game/shell/ListView.h"
+#include "game/shell/ui/ListView.h"
 
 #include <gtest/gtest.h>
 

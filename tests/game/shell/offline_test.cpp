@@ -7,7 +7,7 @@
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Node.h"
 #include "game/shell/GameEvent.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/ui/GameManager.h"
 #include "game/shell/NetClock.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"

@@ -286,12 +286,12 @@ const std::vector<IndirectIds>& IndirectIdList() {
         {"game/screens/AchieveManager.cpp", "l.title", "table", "kLadders", {0}},
         {"game/screens/AchieveManager.cpp", "l.des", "table", "kLadders", {1}, 0, {}, 1},
         // Progress bars of the main screen name their label by id.
-        {"game/screens/MainFunUI.cpp", "textId", "wrapper", "MainFunUI::SetProgressBar", {1}},
+        {"game/screens/ui/MainFunUI.cpp", "textId", "wrapper", "MainFunUI::SetProgressBar", {1}},
         // Character creation's floating notices.
-        {"game/screens/InitPeoInfoUI.cpp", "textId", "wrapper", "Notice", {0}},
+        {"game/screens/ui/InitPeoInfoUI.cpp", "textId", "wrapper", "Notice", {0}},
         // Titles of the ten tiers of eight big realms.
-        {"game/screens/MainFunUI.cpp", "346 + bigLvl / 8", "range", "346", {}, 10},
-        {"game/screens/MainFunUI.cpp", "PeoManager::GetTianjieNameIds(j.biglvl).first", "list", "", {493}},
+        {"game/screens/ui/MainFunUI.cpp", "346 + bigLvl / 8", "range", "346", {}, 10},
+        {"game/screens/ui/MainFunUI.cpp", "PeoManager::GetTianjieNameIds(j.biglvl).first", "list", "", {493}},
         {"game/shell/TextTable.h", "id", "forward", ""},
     };
     return list;

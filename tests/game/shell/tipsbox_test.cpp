@@ -3,9 +3,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/shell/FloatTips.h"
+#include "game/shell/ui/FloatTips.h"
 #include "game/shell/GameEvent.h"
-#include "game/shell/TipsBoxUI.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "tests/game/shell/shell_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,11 @@
+#include "game/battles/ui/BattleUI.h"
+
+namespace lingtai {
+
+void BattleUI::Init() {
+    SetPausesTick(true);
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

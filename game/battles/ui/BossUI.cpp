@@ -1,0 +1,11 @@
+#include "game/battles/ui/BossUI.h"
+
+namespace lingtai {
+
+void BossUI::Init() {
+    SetPausesTick(true);
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,11 @@
+#include "game/battles/ui/MiJingUI.h"
+
+namespace lingtai {
+
+void MiJingUI::Init() {
+    SetPausesTick(true);
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

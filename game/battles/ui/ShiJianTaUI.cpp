@@ -1,0 +1,11 @@
+#include "game/battles/ui/ShiJianTaUI.h"
+
+namespace lingtai {
+
+void ShiJianTaUI::Init() {
+    SetPausesTick(true);
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,10 @@
+#include "game/battles/ui/TianJieCuiTiUI.h"
+
+namespace lingtai {
+
+void TianJieCuiTiUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

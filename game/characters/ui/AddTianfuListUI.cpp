@@ -1,0 +1,265 @@
+#include "game/characters/ui/AddTianfuListUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+#include "game/battles/DungeonManager.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/GfManager.h"
+#include "game/items/ItemManager.h"
+#include "game/screens/AchieveData.h"
+#include "game/screens/AchieveManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/ListCell.h"
+#include "game/shell/ListItemData.h"
+#include "game/shell/ui/ListView.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace lingtai {
+
+namespace {
+
+template <typename Weights>
+std::string AttrNames(const Weights& weights) {
+    std::string out;
+    for (const auto& [attr, weight] : weights) {
+        const std::string name = GfManager::GetAttrName(attr);
+        out = out.empty() ? name : TextTable::FormatWith(AddTianfuListUI::kDesJoinFormat, out, name);
+    }
+    return out;
+}
+
+constexpr std::array<ItemId, AddTianfuListUI::kAptitudeCount> kPills = {ItemId::dy_qg, ItemId::dy_ss, ItemId::dy_gg,
+                                                                       ItemId::dy_wx, ItemId::dy_jy};
+
+}  // namespace
+
+// ---- rules -----------------------------------------------------------------------
+
+std::pair<ItemId, int32_t> AddTianfuListUI::GetAptitudePill(AptitudeType k, int32_t level) {
+    const auto i = static_cast<size_t>(k);
+    return {i < kPills.size() ? kPills[i] : ItemId::NULL_, level};
+}
+
+int64_t AddTianfuListUI::GetLvlUpItemNeed(int32_t lvl) {
+    const float factor = std::min(Util::Lerp(0.f, 0.7f, 20.f, 0.8f, static_cast<float>(lvl)), 1.f);
+    const float need = factor * static_cast<float>(DungeonManager::GetStageStuffTotal(lvl));
+    // A level far beyond the realm table would not fit; hold it at the largest count.
+    if (!(need < 9.2e18f)) return need > 0.f ? INT64_MAX : 0;
+    return static_cast<int64_t>(need);
+}
+
+LvlUpCost AddTianfuListUI::GetLvlUpCost(int32_t lvl) {
+    return {ItemId::stuff_tf_uplvl, 0, GetLvlUpItemNeed(lvl)};
+}
+
+std::string AddTianfuListUI::AttrText(AttrType attr, const AttrDict& dict) {
+    return GfManager::GetAttrText(attr, dict.Get(attr));
+}
+
+std::string AddTianfuListUI::GetAptitudeDes(AptitudeType k) {
+    return TextTable::FormatWith(kDesFormat, TextTable::GetText(526), AttrNames(PeoManager::GetAptitudeWeights(k)));
+}
+
+std::string AddTianfuListUI::GetElementDes(ElementType e) {
+    return TextTable::FormatWith(kDesFormat, JingjieInfo::GetElementDesHead(e),
+                                 AttrNames(PeoManager::GetElementWeights(e)));
+}
+
+void AddTianfuListUI::NameRowCell(ListView* list, ListCell& cell, int64_t id) {
+    const std::string name = TextTable::FormatWith(kCellNameFormat, id);
+    if (cell.node().Name() == name) return;
+    if (list)
+        for (ListCell* other : list->CellPool())
+            if (other != &cell && other->node().Name() == name) other->node().SetName(kIdleCellName);
+    cell.node().SetName(name);
+}
+
+AddTianfuListUI::AptitudeInfo AddTianfuListUI::GetAptitudeInfo(AptitudeType k) const {
+    auto* gm = GameManager::Instance();
+    auto player = gm ? gm->GetGameData().GetPlayer() : nullptr;
+    if (!player) return {};
+    const int32_t lvl = player->GetTianfuLvl();
+    return {player->GetAptitude(k), PeoManager::GetAptitudeRange(lvl).second, lvl};
+}
+
+// ---- set-up ----------------------------------------------------------------------
+
+void AddTianfuListUI::Init() {
+    eng::Node* self = &node();
+    lvlText = TextAt(self, kLvlPath);
+    attr0Text = TextAt(self, kAttr0Path);
+    attr1Text = TextAt(self, kAttr1Path);
+    lvlUpBlock.Bind(*this, [this] { LvlUp(); }, [this] { BuyLvlUpItem(); });
+    MainFunUI::BindButton(self, kUseAllPath, [this] { UseAllPills(); });
+    MainFunUI::BindButton(self, kBackPath, [this] { OnBack(); });
+    if (eng::Node* listNode = FindChild(kListPath)) listView = AddListView(*listNode, RowTemplateFromLayout(kRowLayout), kRowGap);
+    Close();
+}
+
+void AddTianfuListUI::Open() {
+    Refresh(true);
+    BaseUI::Open();
+}
+
+// ---- repaint ---------------------------------------------------------------------
+
+void AddTianfuListUI::Refresh(bool scrollToTop) {
+    auto* gm = GameManager::Instance();
+    auto player = gm ? gm->GetGameData().GetPlayer() : nullptr;
+    if (!player) return;
+    const PeoInfo& p = *player;
+    const ItemManager& bag = gm->GetGameData().itemManager;
+
+    if (listView) {
+        ListView::RowList rows;
+        for (int k = 0; k < kAptitudeCount; ++k) {
+            auto row = std::make_shared<ListItemData>();
+            row->SetId(k);
+            rows.push_back(std::move(row));
+        }
+        listView->SetData(rows, scrollToTop);
+    }
+
+    const int32_t lvl = p.GetTianfuLvl();
+    const int32_t big = p.GetJingjie().biglvl;
+    if (lvlText) lvlText->SetText(Label(TextTable::GetText(422), PeoManager::GetJingjieName(lvl)));
+    lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetTianfuLvlInfo().complete, lvl, big, bag,
+                    TextTable::Format(420, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
+                    TextTable::GetText(421));
+
+    AttrDict attrs;
+    PeoManager::AddTianfuAttrs(lvl, attrs,
+                               {p.GetAptitude(AptitudeType::qg), p.GetAptitude(AptitudeType::ss),
+                                p.GetAptitude(AptitudeType::gg), p.GetAptitude(AptitudeType::wx),
+                                p.GetAptitude(AptitudeType::jy)});
+    if (attr0Text)
+        attr0Text->SetText(TextTable::FormatWith(kAttr4Format, AttrText(AttrType::hp, attrs),
+                                                 AttrText(AttrType::atk, attrs), AttrText(AttrType::def, attrs),
+                                                 AttrText(AttrType::xiuweisudu, attrs)));
+    if (attr1Text)
+        attr1Text->SetText(TextTable::FormatWith(kAttr3Format, AttrText(AttrType::battleexpsudu, attrs),
+                                                 AttrText(AttrType::lingshidudu, attrs),
+                                                 AttrText(AttrType::gf_sudu, attrs)));
+}
+
+void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
+    const auto k = static_cast<AptitudeType>(row.GetId());
+    const AptitudeInfo info = GetAptitudeInfo(k);
+    auto* gm = GameManager::Instance();
+    const int64_t have =
+        gm ? gm->GetGameData().itemManager.GetItemCount(GetAptitudePill(k, info.lvl).first, info.lvl) : 0;
+    NameRowCell(listView, cell, row.GetId());
+    eng::Node* root = &cell.node();
+    if (eng::Text* t = TextAt(root, kCellDes)) t->SetText(GetAptitudeDes(k));
+    if (eng::Text* t = TextAt(root, kCellTitle))
+        t->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetAptitudeName(k), info.value, info.cap));
+    if (eng::Text* t = TextAt(root, kCellRate))
+        t->SetText(Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
+    eng::Node* pillNode = root->Find(kCellPill);
+    auto* pill = pillNode ? pillNode->GetComponent<eng::Button>() : nullptr;
+    eng::Text* caption = TextAt(root, kCellPillCaption);
+    if (info.value >= info.cap) {
+        if (pill) pill->SetInteractable(false);
+        if (caption) caption->SetText(TextTable::Format(427, PeoManager::GetJingjieName(info.lvl + 1)));
+    } else {
+        const auto [item, itemLvl] = GetAptitudePill(k, info.lvl);
+        if (caption)
+            caption->SetText(TextTable::FormatWith(kPillCaptionFormat,
+                                                   ItemManager::GetItemConfig(item, itemLvl).GetName(),
+                                                   TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
+        if (pill) pill->SetInteractable(have > 0);
+    }
+}
+
+// ---- handlers --------------------------------------------------------------------
+
+void AddTianfuListUI::OnBack() { CloseAndRefreshBelow(); }
+
+int AddTianfuListUI::UsePill(AptitudeType k, bool notify) {
+    const AptitudeInfo info = GetAptitudeInfo(k);
+    if (info.value >= info.cap) return kPillRefused;
+    auto* gm = GameManager::Instance();
+    auto player = gm ? gm->GetGameData().GetPlayer() : nullptr;
+    if (!player) return kPillRefused;
+    ItemManager& bag = gm->GetGameData().itemManager;
+    const auto [pill, lvl] = GetAptitudePill(k, info.lvl);
+    if (bag.GetItemCount(pill, lvl) <= 0) return kPillRefused;
+    const float p = PeoManager::GetTianfuPillRate(lvl);
+    bag.TakeItem(pill, lvl, 1);
+    const float r = eng::Random::Value();
+    if (r < p) {
+        player->AddAptitude(k, 1);
+        if (notify)
+            Notice(TextTable::FormatWith(kPillNoticeFormat, TextTable::GetText(212), JingjieInfo::GetAptitudeName(k),
+                                         1));
+        return kPillSuccess;
+    }
+    if (notify) Notice(TextTable::GetText(211));
+    return kPillFailure;
+}
+
+void AddTianfuListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    const auto k = static_cast<AptitudeType>(row.GetId());
+    if (type == 0) {
+        UsePill(k, true);
+    } else if (type == 1) {
+        PillTally tally;
+        while (tally.Count(UsePill(k, false))) {
+        }
+        Notice(TextTable::Format(783, tally.successes, tally.failures));
+    }
+    Refresh(false);
+}
+
+void AddTianfuListUI::UseAllPills() {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    PillTally tally;
+    for (int k = 0; k < kAptitudeCount; ++k) {
+        while (tally.Count(UsePill(static_cast<AptitudeType>(k), false))) {
+        }
+    }
+    Refresh(false);
+    Notice(TextTable::Format(783, tally.successes, tally.failures));
+}
+
+void AddTianfuListUI::LvlUp() {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    GameData& data = gm->GetGameData();
+    auto player = data.GetPlayer();
+    if (!player) return;
+    const int32_t lvl = player->GetTianfuLvl();
+    if (player->GetTianfuLvlInfo().complete && lvl < player->GetJingjie().biglvl) {
+        if (TierLvlUpBlock::Pay(data.itemManager, GetLvlUpCost(lvl))) {
+            player->TianfuLvlUp();
+            Refresh(false);
+            Notice(TextTable::GetText(429));
+            data.achieveManager.SetAchieveProgress(AchieveType::tf_lvl, player->GetTianfuLvl());
+            return;
+        }
+    }
+    Refresh(false);
+}
+
+void AddTianfuListUI::BuyLvlUpItem() {
+    PlaySound(SoundId::btn);
+    const LvlUpCost cost = GetLvlUpCost(0);
+    TierLvlUpBlock::BuyThroughDialog(cost.item, cost.lvl, kLvlUpItemPrice, [this] { Refresh(false); });
+}
+
+}  // namespace lingtai

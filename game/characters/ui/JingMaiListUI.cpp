@@ -1,0 +1,374 @@
+#include "game/characters/ui/JingMaiListUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/battles/DungeonManager.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/GfManager.h"
+#include "game/items/ItemManager.h"
+#include "game/screens/AchieveData.h"
+#include "game/screens/AchieveManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/InputNumUI.h"
+#include "game/shell/ui/ListCell.h"
+#include "game/shell/ListItemData.h"
+#include "game/shell/ui/ListView.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/TipsBoxInfo.h"
+#include "game/shell/ui/TipsBoxUI.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lingtai {
+
+namespace {
+
+constexpr ItemId kTierItem = ItemId::stuff_jm_uplvl;
+constexpr int32_t kTierItemLvl = 0;
+
+GameData* Data() {
+    auto* gm = GameManager::Instance();
+    return gm ? &gm->GetGameData() : nullptr;
+}
+
+std::shared_ptr<PeoInfo> Player() {
+    GameData* data = Data();
+    return data ? data->GetPlayer() : nullptr;
+}
+
+// Trainings that fill all eight meridians at level L: 80 × (L + 1).
+int64_t TrainingsPerTier(int32_t lvl) {
+    const LvlTableRow row = PeoManager::GetJingMaiLvlRow(lvl);
+    if (row.rate <= 0) return 1;
+    return std::max<int64_t>(1, static_cast<int64_t>(row.need / row.rate * 8.0));
+}
+
+int64_t XianyuTrainPrice(int32_t lvl) {
+    static const std::vector<float> kTable = {5, 10, 30, 50, 80, 120, 150, 210, 280, 350, 430, 500, 600};
+    const float p = 1000.0f * Util::LookupExtended(lvl, 100.0f, kTable);
+    const int64_t total = static_cast<int64_t>(p);
+    return total / TrainingsPerTier(lvl) / 10 * 10;
+}
+
+}  // namespace
+
+// ---- prices and needs ----------------------------------------------------------
+
+BigNum JingMaiListUI::TrainPrice(CurrencyType c, int32_t lvl, PeoManager& roster) {
+    if (c == CurrencyType::xianyu) return BigNum::FromLong(XianyuTrainPrice(lvl));
+    const double curve = static_cast<double>(Util::Lerp(0.0f, 0.6f, 23.0f, 0.8f, static_cast<float>(lvl)));
+    const double s = static_cast<double>(TrainingsPerTier(lvl));
+    return Util::ToBigNum(roster.GetRealmLingshi(lvl) / s * curve);
+}
+
+int64_t JingMaiListUI::GetTierItemNeed(int32_t tier) {
+    const float share = std::min(Util::Lerp(0.0f, 0.72f, 20.0f, 0.77f, static_cast<float>(tier)), 1.0f);
+    const float need = share * static_cast<float>(DungeonManager::GetStageStuffTotal(tier));
+    return static_cast<int64_t>(need);
+}
+
+int32_t JingMaiListUI::GetMaxTier() { return PeoManager::GetJingjieCount() + 4; }
+
+std::string JingMaiListUI::GetTierItemName() { return ItemManager::GetItemConfig(kTierItem, kTierItemLvl).GetName(); }
+
+std::pair<CurrencyType, BigNum> JingMaiListUI::GetTrainCost(int32_t lvl) const {
+    GameData* data = Data();
+    if (!data) return {currency, BigNum()};
+    return {currency, TrainPrice(currency, lvl, data->peoManager)};
+}
+
+// ---- set-up ----------------------------------------------------------------------
+
+eng::Button* JingMaiListUI::ButtonAt(std::string_view path) const {
+    eng::Node* n = FindChild(path);
+    auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
+    if (n && !b) eng::LogError("panel {}: '{}' is not a button", node().Name(), path);
+    return b;
+}
+
+void JingMaiListUI::Init() {
+    eng::Node* self = &node();
+    MainFunUI::BindButton(self, kBackPath, [this] { OnBackClick(); });
+    moneyText = TextAt(kMoneyPath);
+    tierText = TextAt(kTierPath);
+    requireText = TextAt(kRequirePath);
+    tierUpButton = MainFunUI::BindButton(self, kTierUpPath, [this] { OnTierUpClick(); });
+    buyButton = MainFunUI::BindButton(self, kBuyPath, [this] { OnBuyClick(); });
+    recycleButton = MainFunUI::BindButton(self, kRecyclePath, [this] { OnRecycleClick(); });
+    MainFunUI::BindButton(self, kTrainAllPath, [this] { OnTrainAllClick(); });
+    for (auto [button, caption] : {std::pair{tierUpButton, &tierUpCaption}, {buyButton, &buyCaption}}) {
+        eng::Node* label = button ? button->node().Find(kCaptionChild) : nullptr;
+        *caption = label ? label->GetComponent<eng::Text>() : nullptr;
+        if (button && !*caption) eng::LogError("panel {}: button '{}' has no caption", node().Name(), button->node().Name());
+    }
+
+    if (eng::Text* label = TextAt(kCurrencyLabelPath)) label->SetText(TextTable::GetText(444));
+    const char* togglePaths[2] = {kLingshiTogglePath, kXianyuTogglePath};
+    for (int k = 0; k < 2; ++k) {
+        eng::Node* n = FindChild(togglePaths[k]);
+        eng::Toggle* t = n ? n->GetComponent<eng::Toggle>() : nullptr;
+        toggles[static_cast<size_t>(k)] = t;
+        if (!t) {
+            if (n) eng::LogError("panel {}: '{}' is not a toggle", node().Name(), togglePaths[k]);
+            continue;
+        }
+        t->SetIsOnWithoutNotify(k == 0);
+        if (eng::Node* caption = n->Find(kCaptionChild))
+            if (auto* text = caption->GetComponent<eng::Text>())
+                text->SetText(TextTable::GetCurrencyName(static_cast<CurrencyType>(k)));
+        // Every tap, on or off, comes here; the choice then puts the pair right.
+        t->onValueChanged.AddListener([this, k](bool) { SelectCurrency(k); });
+    }
+
+    eng::Node* listNode = FindChild(kListPath);
+    eng::Node* row = FindChild(kRowPath);
+    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
+    Close();
+}
+
+void JingMaiListUI::Open() {
+    rows.clear();
+    for (int k = 0; k < kMeridians; ++k) {
+        auto r = std::make_shared<ListItemData>();
+        r->SetId(k);
+        rows.push_back(std::move(r));
+    }
+    if (listView) listView->SetData(rows, true);
+    Refresh();
+    BaseUI::Open();
+}
+
+bool JingMaiListUI::RefreshOnTick() {
+    Refresh();
+    return true;
+}
+
+// ---- repaint -------------------------------------------------------------------
+
+void JingMaiListUI::Refresh() {
+    if (listView) listView->RefreshVisibleCells();
+    GameData* data = Data();
+    auto player = Player();
+    if (!data || !player) return;
+    const PeoInfo& p = *player;
+    const TierInfo tier = p.GetJingMaiTier();
+
+    if (moneyText)
+        moneyText->SetText(TextTable::FormatWith(
+            kMoneyFormat,
+            Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(p.GetMoney(CurrencyType::lingshi))),
+            Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
+                  Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu)))));
+    if (tierText) tierText->SetText(Label(TextTable::GetText(431), PeoManager::GetJingjieName(tier.lvl)));
+    if (tierUpCaption)
+        tierUpCaption->SetText(
+            TextTable::Format(432, PeoManager::GetJingjieName(tier.lvl), PeoManager::GetJingjieName(tier.lvl + 1)));
+
+    bool canTierUp = false;
+    bool showBuy = false;
+    std::string require;
+    if (!tier.complete) {
+        require = TextTable::GetText(433);
+    } else if (tier.lvl < GetMaxTier()) {
+        const int64_t need = GetTierItemNeed(tier.lvl);
+        const int64_t have = data->itemManager.GetItemCount(kTierItem, kTierItemLvl);
+        showBuy = true;
+        require = TextTable::FormatWith(kRequireFormat, GetTierItemName(),
+                                        TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(need)));
+        canTierUp = have >= need;
+    } else {
+        require = std::string(kTopTierText);
+    }
+    if (requireText) requireText->SetText(require);
+    if (tierUpButton) tierUpButton->SetInteractable(canTierUp);
+    if (buyButton) buyButton->node().SetActive(showBuy);
+    if (buyCaption) buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), GetTierItemName()));
+    if (recycleButton) recycleButton->node().SetActive(tier.lvl >= kBuyBackFromTier);
+}
+
+void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
+    auto player = Player();
+    if (!player) return;
+    const int k = static_cast<int>(row.GetId());
+    if (k < 0 || k >= kMeridians) return;
+    LvlExpTrack& track = player->GetJingMaiTrack(static_cast<JingMaiType>(k));
+    const int32_t lvl = track.GetLvl();
+    const double exp = track.GetExp();
+    const double need = track.GetLvlNeed().need;
+
+    eng::Node& root = cell.node();
+    auto textOf = [&root](const char* path) -> eng::Text* {
+        eng::Node* n = root.Find(path);
+        return n ? n->GetComponent<eng::Text>() : nullptr;
+    };
+    if (eng::Text* name = textOf(kRowNameChild)) name->SetText(JingjieInfo::GetJingMaiName(static_cast<JingMaiType>(k)));
+    if (eng::Text* attr = textOf(kRowAttrChild)) {
+        const auto [type, value] = PeoManager::GetJingMaiBonus(k, lvl, exp, need);
+        attr->SetText(GfManager::GetAttrText(type, value));
+    }
+    if (eng::Node* bar = root.Find(kRowBarChild)) MainFunUI::SetProgressBar(bar->GetComponent<eng::Slider>(), 119, exp, need, 0);
+
+    eng::Node* trainNode = root.Find(kRowTrainChild);
+    auto* train = trainNode ? trainNode->GetComponent<eng::Button>() : nullptr;
+    eng::Node* captionNode = trainNode ? trainNode->Find(kCaptionChild) : nullptr;
+    auto* caption = captionNode ? captionNode->GetComponent<eng::Text>() : nullptr;
+    if (need <= exp) {
+        if (train) train->SetInteractable(false);
+        if (caption) caption->SetText(TextTable::Format(443, PeoManager::GetJingjieName(lvl + 1)));
+        return;
+    }
+    const auto [c, price] = GetTrainCost(lvl);
+    const BigNum& owned = player->GetMoney(c);
+    if (caption) caption->SetText(TextTable::FormatCost(c, price, owned));
+    if (train) train->SetInteractable(owned >= price);
+}
+
+// ---- handlers ------------------------------------------------------------------
+
+void JingMaiListUI::OnBackClick() { CloseAndRefreshBelow(); }
+
+void JingMaiListUI::SelectCurrency(int k) {
+    PlaySound(SoundId::btn);
+    if (k < 0 || k > 1) return;
+    currency = static_cast<CurrencyType>(k);
+    for (int i = 0; i < 2; ++i)
+        if (eng::Toggle* t = toggles[static_cast<size_t>(i)]) t->SetIsOnWithoutNotify(i == k);
+    Refresh();
+}
+
+bool JingMaiListUI::TrainOnce(int k, bool showNotices) {
+    GameData* data = Data();
+    auto player = Player();
+    if (!data || !player || k < 0 || k >= kMeridians) return false;
+    const JingMaiType type = static_cast<JingMaiType>(k);
+    LvlExpTrack& track = player->GetJingMaiTrack(type);
+    if (track.GetExp() >= track.GetLvlNeed().need) return false;
+    const int32_t lvl = track.GetLvl();
+    const auto [c, price] = GetTrainCost(lvl);
+    if (!player->SpendMoney(c, price, showNotices)) return false;
+    if (c == CurrencyType::xianyu) data->achieveManager.AddAchieveProgress(AchieveType::xy_cost, XianyuTrainPrice(lvl));
+    const double gain = track.GetRateAt(lvl);
+    track.AddExp(gain);
+    if (showNotices)
+        Notice(TextTable::FormatWith(kTrainNoticeFormat, JingjieInfo::GetJingMaiName(type), Util::FormatDouble(gain)));
+    return true;
+}
+
+void JingMaiListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    auto player = Player();
+    if (!player) return;
+    const int k = static_cast<int>(row.GetId());
+    if (k < 0 || k >= kMeridians) return;
+    const JingMaiType meridian = static_cast<JingMaiType>(k);
+    if (type == kClickTrainFull) {
+        LvlExpTrack& track = player->GetJingMaiTrack(meridian);
+        const double rate = track.GetRate();
+        const double left = track.GetLvlNeed().need - track.GetExp();
+        const int64_t m = rate > 0 ? static_cast<int64_t>(left / rate) + 1 : 0;
+        int64_t count = 0;
+        for (int64_t i = 0; i < m; ++i) {
+            if (!TrainOnce(k, false)) break;
+            ++count;
+        }
+        Notice(TextTable::Format(410, JingjieInfo::GetJingMaiName(meridian), count));
+    } else if (type == kClickTrainOnce) {
+        TrainOnce(k, true);
+    }
+    Refresh();
+}
+
+void JingMaiListUI::OnTrainAllClick() {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    int trained = 0;
+    for (int k = 0; k < kMeridians; ++k)
+        if (TrainOnce(k, false)) ++trained;
+    Notice(TextTable::FormatWith(kTrainAllNoticeFormat, trained));
+    Refresh();
+}
+
+void JingMaiListUI::OnTierUpClick() {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    GameData& data = gm->GetGameData();
+    auto player = data.GetPlayer();
+    if (!player) return;
+    const TierInfo tier = player->GetJingMaiTier();
+    const int64_t need = GetTierItemNeed(tier.lvl);
+    if (tier.complete && tier.lvl < GetMaxTier() && data.itemManager.GetItemCount(kTierItem, kTierItemLvl) >= need) {
+        data.itemManager.TakeItem(kTierItem, kTierItemLvl, need);
+        player->JingMaiTierUp();
+        Refresh();
+        Notice(TextTable::GetText(434));
+        data.achieveManager.SetAchieveProgress(AchieveType::jm_lvl, player->GetJingMaiTier().lvl);
+        return;
+    }
+    Refresh();
+}
+
+void JingMaiListUI::OnBuyClick() {
+    PlaySound(SoundId::btn);
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    auto& dialog = gm->GetPanelAs<InputNumUI>(PanelId::inputnumui);
+    dialog.OpenInputNum(kTierItemPrice, GetTierItemName());
+    dialog.onBuyEvent = [this](int32_t n) { OnBuyConfirmed(n); };
+}
+
+void JingMaiListUI::OnBuyConfirmed(int32_t n) {
+    GameData* data = Data();
+    if (!data || n < 1) return;
+    data->itemManager.AddItem(kTierItem, kTierItemLvl, n);
+    Refresh();
+    data->achieveManager.AddAchieveProgress(AchieveType::xy_cost, kTierItemPrice * static_cast<int64_t>(n));
+}
+
+void JingMaiListUI::OnRecycleClick() {
+    PlaySound(SoundId::btn);
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    const int64_t m = gm->GetGameData().itemManager.GetItemCount(kTierItem, kTierItemLvl);
+    if (m <= 0) {
+        Notice(kNothingToRecycleText);
+        return;
+    }
+    TipsBoxUI* box = gm->GetTipsBox();
+    if (!box) return;
+    TipsBoxInfo info;
+    info.des = TextTable::FormatWith(kRecycleQuestionFormat, GetTierItemName(), kTierItemBuyBack,
+                                     Util::FormatBigNum(BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(m)));
+    info.btnTitle[0] = TextTable::GetText(2);
+    info.btnTitle[1] = TextTable::GetText(3);
+    info.onClickEvent = [this](int32_t button) { return OnRecycleAnswer(button); };
+    box->ShowTips(info);
+}
+
+int32_t JingMaiListUI::OnRecycleAnswer(int32_t button) {
+    if (button != 0) return 0;
+    GameData* data = Data();
+    auto player = Player();
+    if (!data || !player) return 0;
+    // The bag may have changed while the question was open.
+    const int64_t d = data->itemManager.GetItemCount(kTierItem, kTierItemLvl);
+    if (d <= 0) return 0;
+    const BigNum paid = BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(d);
+    player->AddMoney(CurrencyType::xianyu, paid);
+    data->itemManager.TakeItem(kTierItem, kTierItemLvl, d);
+    Refresh();
+    Notice(TextTable::FormatWith(kRecycleNoticeFormat, Util::FormatBigNum(paid)));
+    return 0;
+}
+
+}  // namespace lingtai

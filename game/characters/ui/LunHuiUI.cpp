@@ -1,0 +1,108 @@
+#include "game/characters/ui/LunHuiUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
+#include "game/state/GameData.h"
+
+#include <algorithm>
+
+namespace lingtai {
+
+namespace {
+
+std::string Rate(double rate) { return TextTable::FormatPercent(static_cast<float>(rate)); }
+
+}  // namespace
+
+void LunHuiUI::Init() {
+    MainFunUI::BindButton(&node(), kBackPath, [this] { OnBackClick(); });
+    for (int i = 0; i < kRows; ++i) {
+        eng::Node* row = FindChild(kRowPaths[i]);
+        if (!row) continue;
+        Row& r = rows[static_cast<size_t>(i)];
+        for (auto [field, child] : {std::pair{&r.cur, kThisLifeChild}, {&r.next, kNextLifeChild}, {&r.label, kLabelChild}}) {
+            eng::Node* n = row->Find(child);
+            *field = n ? n->GetComponent<eng::Text>() : nullptr;
+            if (!*field) eng::LogError("panel {}: row '{}' has no text '{}'", node().Name(), kRowPaths[i], child);
+        }
+    }
+    if (eng::Node* n = FindChild(kSummaryPath)) summaryText = n->GetComponent<eng::Text>();
+    Close();
+}
+
+void LunHuiUI::Open() {
+    Refresh();
+    BaseUI::Open();
+}
+
+void LunHuiUI::OnBackClick() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
+    Close();
+}
+
+void LunHuiUI::ShowRow(int row, std::string_view thisLife, std::string_view nextLife, std::string_view label) {
+    if (row < 0 || row >= kRows) return;
+    const Row& r = rows[static_cast<size_t>(row)];
+    if (r.cur) r.cur->SetText(thisLife);
+    if (r.next) r.next->SetText(nextLife);
+    if (r.label) r.label->SetText(label);
+}
+
+void LunHuiUI::Refresh() {
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    GameData& data = gm->GetGameData();
+    auto player = data.GetPlayer();
+    if (!player) return;
+    const PeoInfo& p = *player;
+    GlobalData& records = data.globalData;
+    bool rose = false;
+
+    const auto [big, small] = p.GetLvlPair();
+    const int32_t total = PeoManager::ToTotalLvl(big, small);
+    if (records.GetLhLvl() < total) {
+        records.RaiseLhLvl(total);
+        rose = true;
+    }
+    const int32_t bestLvl = records.GetLhLvl();
+
+    const int64_t age = p.GetLhAgeRecord();
+    if (records.GetLhAge() < age) {
+        records.RaiseLhAge(age);
+        rose = true;
+    }
+    const int64_t shownAge = std::min(records.GetLhAge(), MainFunUI::LunhuiAgeCap());
+
+    const int64_t tianjie = p.GetTianjieStageTotal();
+    if (records.GetLhTianjie() < tianjie) {
+        records.RaiseLhTianjie(tianjie);
+        rose = true;
+    }
+    const int64_t bestTianjie = records.GetLhTianjie();
+
+    if (rose) data.Save();
+
+    const double nextLvlRate = PeoManager::CalcLunhuiLvlRate(bestLvl);
+    const double nextAgeRate = PeoManager::CalcLunhuiAgeRate(shownAge);
+    ShowRow(0,
+            TextTable::FormatWith(kLvlFormat, JingjieInfo::GetJingjieInfoByTotal(p.GetLunhuiLvl()).name,
+                                  Rate(p.GetLunhuiLvlRate())),
+            TextTable::FormatWith(kLvlFormat, JingjieInfo::GetJingjieInfoByTotal(bestLvl).name, Rate(nextLvlRate)),
+            TextTable::GetText(232));
+    ShowRow(1, TextTable::FormatWith(kAgeFormat, age, Rate(p.GetLunhuiAgeRate())),
+            TextTable::FormatWith(kAgeFormat, shownAge, Rate(nextAgeRate)), TextTable::GetText(232));
+    ShowRow(2, TextTable::FormatWith(kTianjieFormat, p.GetLunhuiTianjie()),
+            TextTable::FormatWith(kTianjieFormat, bestTianjie), TextTable::GetText(233));
+    if (summaryText)
+        summaryText->SetText(TextTable::FormatWith(kSummaryFormat, Rate(nextLvlRate), Rate(nextAgeRate), bestTianjie));
+}
+
+}  // namespace lingtai

@@ -1,0 +1,72 @@
+#include "game/characters/ui/TierLvlUpBlock.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+#include "game/characters/ui/CharacterPanel.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/ItemManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/InputNumUI.h"
+#include "game/shell/TextTable.h"
+#include "game/state/GameData.h"
+
+namespace lingtai {
+
+void TierLvlUpBlock::Bind(CharacterPanel& panel, std::function<void()> onLvlUp, std::function<void()> onBuy) {
+    eng::Node* self = &panel.node();
+    lvlUpButton = MainFunUI::BindButton(self, kLvlUpPath, std::move(onLvlUp));
+    eng::Node* lvlUpNode = lvlUpButton ? &lvlUpButton->node() : nullptr;
+    lvlUpCaption = panel.TextAt(lvlUpNode, kLvlUpCaptionChild);
+    lvlUpCost = panel.TextAt(lvlUpNode, kLvlUpCostChild);
+    buyButton = MainFunUI::BindButton(self, kBuyPath, std::move(onBuy));
+    buyCaption = panel.TextAt(buyButton ? &buyButton->node() : nullptr, kBuyCaptionChild);
+}
+
+void TierLvlUpBlock::Show(const LvlUpCost& cost, bool full, int32_t lvl, int32_t big, const ItemManager& bag,
+                          const std::string& caption, const std::string& notFullText) {
+    if (lvlUpCaption) lvlUpCaption->SetText(caption);
+    const std::string itemName = ItemManager::GetItemConfig(cost.item, cost.lvl).GetName();
+    bool canLvlUp = false;
+    bool showBuy = false;
+    std::string costLine;
+    if (!full) {
+        costLine = notFullText;
+    } else if (lvl < big) {
+        const int64_t have = bag.GetItemCount(cost.item, cost.lvl);
+        showBuy = true;
+        costLine = TextTable::FormatWith(
+            kCostLineFormat, itemName,
+            TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(cost.count)));
+        canLvlUp = have >= cost.count;
+    } else {
+        costLine = TextTable::Format(222, PeoManager::GetJingjieName(lvl + 1));
+    }
+    if (lvlUpCost) lvlUpCost->SetText(costLine);
+    if (lvlUpButton) lvlUpButton->SetInteractable(canLvlUp);
+    if (buyButton) buyButton->node().SetActive(showBuy);
+    if (buyCaption && showBuy)
+        buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), itemName));
+}
+
+bool TierLvlUpBlock::Pay(ItemManager& bag, const LvlUpCost& cost) {
+    if (bag.GetItemCount(cost.item, cost.lvl) < cost.count) return false;
+    bag.TakeItem(cost.item, cost.lvl, cost.count);
+    return true;
+}
+
+void TierLvlUpBlock::BuyThroughDialog(ItemId item, int32_t lvl, int64_t price, std::function<void()> onBought) {
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    auto& dialog = gm->GetPanelAs<InputNumUI>(PanelId::inputnumui);
+    dialog.OpenInputNum(price, ItemManager::GetItemConfig(item, lvl).GetName());
+    dialog.onBuyEvent = [item, lvl, onBought = std::move(onBought)](int32_t n) {
+        auto* g = GameManager::Instance();
+        if (!g || n < 1) return;
+        g->GetGameData().itemManager.AddItem(item, lvl, n);
+        if (onBought) onBought();
+    };
+}
+
+}  // namespace lingtai

@@ -1,0 +1,313 @@
+#include "game/characters/ui/TuPoUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/characters/TuPoRecordData.h"
+#include "game/items/ItemManager.h"
+#include "game/screens/AchieveData.h"
+#include "game/screens/AchieveManager.h"
+#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+
+#include <fmt/format.h>
+
+namespace lingtai {
+
+namespace {
+
+std::string RateNumber(float v) {
+    return fmt::format(fmt::runtime(TuPoUI::kRateNumberFormat), v);
+}
+
+// The pill of a pill button.
+ItemId PillItem(int which) { return which == 0 ? ItemId::dy_other_xiuwei : ItemId::dy_other_battleexp; }
+
+}  // namespace
+
+// ---- set-up ----------------------------------------------------------------------
+
+void TuPoUI::Init() {
+    eng::Node* self = &node();
+    curLvlText = TextAt(self, kCurLvlPath);
+    nextLvlText = TextAt(self, kNextLvlPath);
+    termsTitleText = TextAt(self, kTermsTitlePath);
+    termsSummaryText = TextAt(self, kTermsSummaryPath);
+    eng::Node* rows = FindChild(kTermRowsPath);
+    for (int i = 0; i < kTermRows; ++i) {
+        TermRow& r = termRows[static_cast<size_t>(i)];
+        const std::string name = TextTable::FormatWith(kTermRowFormat, i);
+        r.row = rows ? rows->Find(name) : nullptr;
+        if (!r.row) {
+            eng::LogError("panel {}: no condition row '{}'", node().Name(), name);
+            continue;
+        }
+        r.text = TextAt(r.row, kRowTextChild);
+        r.done = r.row->Find(kRowDoneChild);
+        if (!r.done) eng::LogError("panel {}: row '{}' has no '{}'", node().Name(), name, kRowDoneChild);
+    }
+    for (int which = 0; which < 2; ++which) {
+        BoostBox& b = boosts[static_cast<size_t>(which)];
+        const std::string name = TextTable::FormatWith(kBoostBoxFormat, which);
+        b.button = MainFunUI::BindButton(self, name, [this, which] { UseBoostItem(which); });
+        eng::Node* box = b.button ? &b.button->node() : nullptr;
+        b.value = TextAt(box, kBoostValueChild);
+        b.des = TextAt(box, kBoostDesChild);
+        b.item = TextAt(box, kBoostItemChild);
+        b.count = TextAt(box, kBoostCountChild);
+
+        PillButton& p = pills[static_cast<size_t>(which)];
+        const std::string pillName = TextTable::FormatWith(kPillFormat, which);
+        p.button = MainFunUI::BindButton(self, pillName, [this, which] { UsePills(which); });
+        eng::Node* pill = p.button ? &p.button->node() : nullptr;
+        p.name = TextAt(pill, kPillNameChild);
+        p.count = TextAt(pill, kPillCountChild);
+        p.amount = TextAt(pill, kPillAmountChild);
+        MainFunUI::BindButton(pill, kPillStepChild, [this, which] { CyclePillStep(which); });
+    }
+    failCountText = TextAt(self, kFailCountPath);
+    tupoButton = MainFunUI::BindButton(self, kTupoPath, [this] { TryTuPo(); });
+    MainFunUI::BindButton(self, kBackPath, [this] { OnBackClick(); });
+    Close();
+}
+
+void TuPoUI::Open() {
+    Refresh();
+    BaseUI::Open();
+}
+
+bool TuPoUI::RefreshOnTick() {
+    Refresh();
+    return false;
+}
+
+// ---- repaint -------------------------------------------------------------------
+
+void TuPoUI::Refresh() {
+    auto* gm = GameManager::Instance();
+    auto player = gm ? gm->GetGameData().GetPlayer() : nullptr;
+    if (!player) return;
+    PeoInfo& p = *player;
+    const ItemManager& bag = gm->GetGameData().itemManager;
+
+    const auto [big, small] = p.GetLvlPair();
+    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
+    if (curLvlText) curLvlText->SetText(Label(MainFunUI::RealmTierTitle(big), p.GetJingjie().name));
+    if (nextLvlText)
+        nextLvlText->SetText(
+            Label(MainFunUI::RealmTierTitle(nextBig), PeoManager::GetJingjieInfo(nextBig, nextSmall).name));
+    if (termsTitleText) termsTitleText->SetText(TextTable::GetText(139));
+
+    terms.clear();
+    const DuJieTermCounts counts = PeoManager::GetDujieTerms(terms, p);
+    if (termsSummaryText)
+        termsSummaryText->SetText(TextTable::FormatWith(kSummaryFormat, TextTable::GetText(817), counts.requiredMet,
+                                                        counts.required, TextTable::GetText(886),
+                                                        counts.optionalMet, counts.optional));
+    FillTermRows(terms, big);
+    if (tupoButton) tupoButton->SetInteractable(counts.requiredMet >= counts.required);
+
+    const TupoRates odds = PeoManager::GetTupoRates(big, small, p.GetTupoBoost(0), p.GetTupoBoost(1), p.GetTupoBoost(2));
+    ShowBoostBox(boosts[0], 0, big,
+                 Label(TextTable::GetText(140),
+                       TextTable::FormatWith(kSuccessValueFormat, TextTable::FormatPercent(odds.finalSuccess),
+                                             RateNumber(odds.baseSuccess), RateNumber(odds.successGain),
+                                             RateNumber(odds.failBonus))),
+                 p.GetTupoBoost(0));
+    ShowBoostBox(boosts[1], 1, big,
+                 Label(TextTable::GetText(142),
+                       TextTable::FormatWith(kLossValueFormat, TextTable::FormatPercent(odds.finalLoss),
+                                             RateNumber(odds.baseLoss), RateNumber(odds.lossCut))),
+                 p.GetTupoBoost(1));
+    if (failCountText) failCountText->SetText(TextTable::Format(147, p.GetTupoBoost(2)));
+
+    ShowPillButton(pills[0], 0, xiuweiPillStep, bag.GetItemCount(PillItem(0), 0));
+    ShowPillButton(pills[1], 1, battleExpPillStep, bag.GetItemCount(PillItem(1), 0));
+}
+
+void TuPoUI::FillTermRows(const std::vector<DuJieTermInfo>& list, int32_t big) {
+    for (size_t i = 0; i < termRows.size(); ++i) {
+        const TermRow& r = termRows[i];
+        if (!r.row) continue;
+        const bool shown = i < list.size();
+        r.row->SetActive(shown);
+        if (!shown) continue;
+        if (r.text) r.text->SetText(GetTermText(list[i], big));
+        if (r.done) r.done->SetActive(list[i].isfinish);
+    }
+}
+
+std::string TuPoUI::GetRankText(int32_t position) {
+    if (position < 0) return TextTable::GetText(257);
+    return TextTable::FormatWith(kRankFormat, 10 - position);
+}
+
+std::string TuPoUI::GetTermText(const DuJieTermInfo& term, int32_t big) {
+    const std::string pair = TextTable::FormatHaveNeed(term.curv, term.needv);
+    switch (term.type) {
+        case DuJieTermType::lvlexp: return Label(TextTable::GetText(51), pair);
+        case DuJieTermType::battleexp: return Label(TextTable::GetText(52), pair);
+        case DuJieTermType::zdl: return Label(TextTable::GetText(28), pair);
+        case DuJieTermType::wulinggen: return Label(TextTable::GetText(490), pair);
+        case DuJieTermType::linghuan: {
+            const std::string state =
+                term.isfinish ? TextTable::GetText(794) : TextTable::Emphasize(TextTable::GetText(795));
+            return Label(TextTable::Format(793, PeoManager::GetJingjieName(big)),
+                         state + TextTable::FormatWith(kLinghuanValueFormat, Util::FormatDouble(term.curv),
+                                                       Util::FormatDouble(term.needv), TextTable::GetText(790)));
+        }
+        case DuJieTermType::xianbang: {
+            std::string rank = GetRankText(static_cast<int32_t>(term.curv));
+            if (term.curv < 0) rank = TextTable::Emphasize(rank);
+            return Label(TextTable::Format(885, PeoManager::GetJingjieName(big)),
+                         TextTable::FormatWith(kXianbangValueFormat, rank, TextTable::GetText(886)));
+        }
+    }
+    return Label("", "");
+}
+
+std::pair<ItemId, int32_t> TuPoUI::GetBoostItem(int32_t big, int which) {
+    return {which == 0 ? ItemId::dy_dj : ItemId::dy_jh, big};
+}
+
+void TuPoUI::ShowBoostBox(const BoostBox& box, int which, int32_t big, const std::string& value, int32_t used) {
+    auto* gm = GameManager::Instance();
+    const auto [item, lvl] = GetBoostItem(big, which);
+    const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, lvl) : 0;
+    if (box.value) box.value->SetText(value);
+    if (box.des) box.des->SetText(TextTable::GetText(which == 0 ? 143 : 144));
+    if (box.item)
+        box.item->SetText(TextTable::FormatWith(kItemLineFormat, ItemManager::GetItemConfig(item, lvl).GetName(),
+                                                TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
+    if (box.count) box.count->SetText(which == 0 ? TextTable::Format(145, used) : TextTable::Format(146, used));
+}
+
+std::pair<int64_t, std::string> TuPoUI::GetPillAmount(int step) {
+    const int entry = ((step % 6) + 6) % 6;
+    const int64_t amount = kPillAmounts[entry];
+    if (amount == 0) return {0, std::string(kAllPillsText)};
+    return {amount, TextTable::FormatWith(kAmountFormat, amount)};
+}
+
+void TuPoUI::ShowPillButton(const PillButton& pill, int which, int step, int64_t bagCount) {
+    const auto [amount, label] = GetPillAmount(step);
+    const int64_t need = amount == 0 ? bagCount : amount;
+    if (pill.button) pill.button->SetInteractable(bagCount >= need && bagCount > 0);
+    if (pill.name) pill.name->SetText(ItemManager::GetItemConfig(PillItem(which), 0).GetName());
+    if (pill.count)
+        pill.count->SetText(TextTable::FormatHaveNeed(static_cast<double>(bagCount), static_cast<double>(need)));
+    if (pill.amount) pill.amount->SetText(label);
+}
+
+// ---- handlers ------------------------------------------------------------------
+
+void TuPoUI::OnBackClick() { CloseAndRefreshBelow(); }
+
+void TuPoUI::UseBoostItem(int which) {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    auto player = gm->GetGameData().GetPlayer();
+    if (!player) return;
+    ItemManager& bag = gm->GetGameData().itemManager;
+    const auto [item, lvl] = GetBoostItem(player->GetBigLvl(), which);
+    if (bag.GetItemCount(item, lvl) <= 0) {
+        Notice(TextTable::Format(131, ItemManager::GetItemConfig(item, lvl).GetName()));
+        return;
+    }
+    bag.TakeItem(item, lvl, 1);
+    player->AddTupoBoost(which);
+    Refresh();
+}
+
+void TuPoUI::UsePills(int which) {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    auto player = gm->GetGameData().GetPlayer();
+    if (!player) return;
+    GameData& data = gm->GetGameData();
+    const ItemId item = PillItem(which);
+    const int64_t count = data.itemManager.GetItemCount(item, 0);
+    if (count <= 0) return;
+    int64_t n = GetPillAmount(GetPillStep(which)).first;
+    if (n == 0) n = count;
+    // The button is off while the bag holds fewer; a press that still comes
+    // through takes nothing.
+    if (n > count) return;
+    LvlExpTrack& track = which == 0 ? player->GetXiuweiTrack() : player->GetBattleExpTrack();
+    const double gain = track.GetRate() * static_cast<double>(Util::GetRateScale()) * static_cast<double>(n);
+    track.AddExp(gain);
+    data.itemManager.TakeItem(item, 0, n);
+    Notice(TextTable::FormatWith(kPillNoticeFormat,
+                                 TextTable::Format(231, ItemManager::GetItemConfig(item, 0).GetName(), n),
+                                 TextTable::GetText(which == 0 ? 51 : 52), Util::FormatDouble(gain)));
+    data.achieveManager.AddAchieveProgress(which == 0 ? AchieveType::use_xiuweidan : AchieveType::use_battleexpdan,
+                                           n);
+    Refresh();
+}
+
+void TuPoUI::CyclePillStep(int which) {
+    PlaySound(SoundId::btn);
+    int& step = which == 0 ? xiuweiPillStep : battleExpPillStep;
+    // Only the entry (step mod 6) matters; wrap before the counter could overflow.
+    step = step % 6 + 1;
+    Refresh();
+}
+
+void TuPoUI::TryTuPo() {
+    auto* gm = BeginAction();
+    if (!gm) return;
+    GameData& data = gm->GetGameData();
+    auto player = data.GetPlayer();
+    if (!player) return;
+    PeoInfo& p = *player;
+
+    std::vector<DuJieTermInfo> list;
+    const DuJieTermCounts counts = PeoManager::GetDujieTerms(list, p);
+    if (counts.requiredMet < counts.required) return;
+    // Spirit liquid for five-element roots is spent before the roll, whatever it brings.
+    for (const DuJieTermInfo& t : list) {
+        if (t.type != DuJieTermType::wulinggen) continue;
+        const int64_t n = static_cast<int64_t>(t.needv);
+        if (data.itemManager.GetItemCount(ItemId::dy_other_wxly, 0) < n) return;
+        data.itemManager.TakeItem(ItemId::dy_other_wxly, 0, n);
+    }
+
+    const int32_t b0 = p.GetTupoBoost(0), b1 = p.GetTupoBoost(1), b2 = p.GetTupoBoost(2);
+    const int64_t age = p.GetAge();
+    const auto [big, small] = p.GetLvlPair();
+    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
+    const TupoRates odds = PeoManager::GetTupoRates(big, small, b0, b1, b2);
+
+    const float r = eng::Random::Value();
+    if (r < odds.finalSuccess) {
+        p.AddTuPoRecord(TuPoRecordData(TuPoRecordType::tuposucess, age, nextBig, nextSmall));
+        const int64_t lifespanBefore = p.GetLifespan();
+        const bool rose = p.Tupo();
+        if (rose && !p.IsTianjieStage())
+            Notice(TextTable::Format(226, p.GetJingjie().bigname, p.GetLifespan() - lifespanBefore));
+        else
+            Notice(TextTable::GetText(174));
+        Close();
+    } else {
+        const TupoLoss loss = p.TupoFailLoss(odds.finalLoss);
+        TuPoRecordData record(TuPoRecordType::tupofail, age, nextBig, nextSmall);
+        record.SetXiuweiLoss(loss.xiuwei);
+        record.SetBattleExpLoss(loss.battleexp);
+        p.AddTuPoRecord(record);
+        Notice(TextTable::Format(141, Util::FormatDouble(loss.xiuwei), Util::FormatDouble(loss.battleexp)));
+        p.AddTupoBoost(2);
+        Refresh();
+    }
+    data.Save();
+    gm->RefreshTopPanels();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,10 @@
+#include "game/items/ui/StudyGfUI.h"
+
+namespace lingtai {
+
+void StudyGfUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

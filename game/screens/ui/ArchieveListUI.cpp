@@ -1,0 +1,10 @@
+#include "game/screens/ui/ArchieveListUI.h"
+
+namespace lingtai {
+
+void ArchieveListUI::Init() {
+    BindCloseButton("box/close");
+    Close();
+}
+
+}  // namespace lingtai

@@ -1,0 +1,623 @@
+#include "game/screens/ui/MainFunUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battles/DungeonData.h"
+#include "game/battles/DungeonManager.h"
+#include "game/characters/EnemyGenerator.h"
+#include "game/characters/JingjieInfo.h"
+#include "game/characters/PeoInfo.h"
+#include "game/characters/PeoManager.h"
+#include "game/items/EqmData.h"
+#include "game/items/EqmManager.h"
+#include "game/screens/ui/HelpUI.h"
+#include "game/shell/ui/AptitudeRadar.h"
+#include "game/shell/ui/FloatTips.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/LinggenBar.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
+#include "game/shell/TickManager.h"
+#include "game/shell/Util.h"
+#include "game/state/GameData.h"
+
+#include <cmath>
+#include <string>
+
+namespace lingtai {
+
+namespace {
+
+constexpr float kNoticeSeconds = 2.6f;
+constexpr double kBadgePulseSeconds = 1.0;
+constexpr float kBadgePulseScale = 0.8f;
+constexpr int kBadgePulseLoops = 999999999;
+
+// Byte length of the first `n` code points of a UTF-8 text.
+size_t CodePointPrefix(std::string_view s, size_t n) {
+    size_t i = 0;
+    while (i < s.size() && n > 0) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        --n;
+    }
+    return i;
+}
+
+std::string Label(std::string_view name, std::string_view value) {
+    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
+}
+
+GameData* CurrentData() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? &gm->GetGameData() : nullptr;
+}
+
+}  // namespace
+
+// ---- routing table --------------------------------------------------------
+
+namespace {
+constexpr int kNoBadge = -1;
+}
+
+const std::vector<MainFunUI::Route>& MainFunUI::Routes() {
+    using P = PanelId;
+    using S = SoundId;
+    static const std::vector<Route> routes = {
+        {"top/lingshi/ads", S::btn, 0, false, P::playadsui, static_cast<int>(BadgeId::ads_ls), 0},
+        {"top/xianyu/ads", S::btn, 0, false, P::playadsui, static_cast<int>(BadgeId::ads_xy), 1},
+        {"calendar/speed", S::btn, 0, false, P::gamebeisuui, kNoBadge, -1},
+        {"scroll/Viewport/Content/card", S::btn, 0, false, P::tuporecordlistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/aptitude", S::btn, 0, false, P::addtianfulistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/linggen", S::btn, 0, false, P::addlingggenlistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/tupo", S::btn, 0, false, P::tupoui, kNoBadge, -1},
+        {"scroll/Viewport/Content/tianjie", S::btn, 0, false, P::tianjieui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gifts/alchemy", S::btn_func, 0, false, P::lianzhiui, kNoBadge, static_cast<int>(LianZhiMode::liandan)},
+        {"scroll/Viewport/Content/gifts/jingmai", S::btn, 0, false, P::jingmailistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gifts/cuiti", S::btn_func, 8, false, P::tianjiecuitiui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gifts/lunhui", S::btn_func, JingjieInfo::kLunhuiStartLvl, false, P::lunhuiui,
+         kNoBadge, -1},
+        {"scroll/Viewport/Content/dungeonHelp", S::btn, 0, false, P::helpui, kNoBadge, 0},
+        {"scroll/Viewport/Content/ringPanel", S::btn, 0, false, P::linghuanui, kNoBadge, -1},
+        {"scroll/Viewport/Content/attrHelp", S::btn, 0, false, P::helpui, kNoBadge, 1},
+        {"scroll/Viewport/Content/buffList", S::btn, 0, false, P::bufflistui, kNoBadge, 2},
+        {"scroll/Viewport/Content/gf/gfList", S::btn, 0, false, P::gflistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gf/studyGf", S::btn, 0, false, P::studygfui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gf/benmingGf", S::btn_func, 0, false, P::benmingui, kNoBadge, -1},
+        {"scroll/Viewport/Content/gf/zichuangGf", S::btn_func, 0, false, P::zichuanggfui, kNoBadge, -1},
+        {"scroll/Viewport/Content/eqm/eqmList", S::btn, 0, false, P::eqmlistui, kNoBadge, -1},
+        {"scroll/Viewport/Content/eqm/benmingEqm", S::btn_func, 0, false, P::benmingeqm, kNoBadge, -1},
+        {"scroll/Viewport/Content/eqm/forge", S::btn_func, 1, false, P::lianzhiui, kNoBadge,
+         static_cast<int>(LianZhiMode::lianqi)},
+        {"bottom/fangshi", S::btn, 0, false, P::fangshilistui, kNoBadge, -1},
+        {"bottom/bag", S::btn_func, 0, false, P::baglistui, kNoBadge, -1},
+        {"bottom/xianbang", S::btn, 0, false, P::xianbanglistui, kNoBadge, -1},
+        {"bottom/lingmai", S::btn, 0, false, P::lingmaiui, kNoBadge, -1},
+        {"bottom/sect", S::btn_func, 1, false, P::zmlistui, kNoBadge, -1},
+        {"bottom/guaji", S::btn_func, 4, true, P::guajisetui, kNoBadge, -1},
+        {"bottom/shijianta", S::btn_func, 0, false, P::shijianta, kNoBadge, -1},
+        {"bottom/boss", S::btn_func, 1, false, P::bossui, static_cast<int>(BadgeId::boss), -1},
+        {"bottom/achieve", S::btn, 0, false, P::archievelistui, kNoBadge, -1},
+        {"bottom/settings", S::btn, 0, false, P::gamesetui, kNoBadge, -1},
+    };
+    return routes;
+}
+
+// ---- set-up -----------------------------------------------------------------
+
+eng::Text* MainFunUI::TextAt(std::string_view path) const {
+    eng::Node* n = FindChild(path);
+    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+    if (n && !t) eng::LogError("panel {}: '{}' holds no text", node().Name(), path);
+    return t;
+}
+
+void MainFunUI::Init() {
+    auto sliderAt = [this](std::string_view path) -> eng::Slider* {
+        eng::Node* n = FindChild(path);
+        return n ? n->GetComponent<eng::Slider>() : nullptr;
+    };
+    auto buttonAt = [this](std::string_view path) -> eng::Button* {
+        eng::Node* n = FindChild(path);
+        return n ? n->GetComponent<eng::Button>() : nullptr;
+    };
+
+    versionText = TextAt(kVersionPath);
+    lingshiText = TextAt(kLingshiTextPath);
+    xianyuText = TextAt(kXianyuTextPath);
+    daySlider = sliderAt(kDaySliderPath);
+    dateText = TextAt(kDatePath);
+    runningMark = FindChild(kRunningPath);
+    haltedMark = FindChild(kHaltedPath);
+    ticksText = TextAt(kTicksPath);
+    speedLineText = TextAt(kSpeedLinePath);
+    gender0 = FindChild(kGender0Path);
+    gender1 = FindChild(kGender1Path);
+    summaryText = TextAt(kSummaryPath);
+    xiuweiBar = sliderAt(kXiuweiBarPath);
+    battleExpBar = sliderAt(kBattleExpBarPath);
+    deadMark = FindChild(kDeadPath);
+    reviveButton = FindChild(kRevivePath);
+    linggenQualityText = TextAt(kLinggenQualityPath);
+    tupoButton = FindChild(kTupoPath);
+    tianjieButton = FindChild(kTianjiePath);
+    tianjieTitleText = TextAt(std::string(kTianjiePath) + "/title");
+    tianjieStageText = TextAt(std::string(kTianjiePath) + "/stage");
+    tianjieCountdownText = TextAt(std::string(kTianjiePath) + "/countdown");
+    dungeonHeaderText = TextAt(kDungeonHeaderPath);
+    exploreButton = buttonAt(kExplorePath);
+    exploreNameText = TextAt(std::string(kExplorePath) + "/name");
+    exploreCooldownText = TextAt(std::string(kExplorePath) + "/cooldown");
+    trialButton = buttonAt(kTrialPath);
+    trialTitleText = TextAt(std::string(kTrialPath) + "/title");
+    trialCostText = TextAt(std::string(kTrialPath) + "/cost");
+    ringRollButton = buttonAt(kRingRollPath);
+    ringCostText = TextAt(std::string(kRingRollPath) + "/cost");
+    ringRangeText = TextAt(kRingRangePath);
+    ratesText = TextAt(kRatesPath);
+    attrHeaderText = TextAt(kAttrHeaderPath);
+    attrText0 = TextAt(kAttr0Path);
+    attrText1 = TextAt(kAttr1Path);
+
+    // The charts come with the layout.
+    if (eng::Node* radarNode = FindChild(kRadarPath)) {
+        aptitudeRadar = radarNode->GetComponent<AptitudeRadar>();
+        if (aptitudeRadar)
+            aptitudeRadar->Setup();
+        else
+            eng::LogError("panel {}: '{}' holds no aptitude radar", node().Name(), kRadarPath);
+    }
+    if (eng::Node* barNode = FindChild(kLinggenBarPath)) {
+        linggenBar = barNode->GetComponent<LinggenBar>();
+        if (linggenBar)
+            linggenBar->Setup();
+        else
+            eng::LogError("panel {}: '{}' holds no spirit-root bar", node().Name(), kLinggenBarPath);
+    }
+
+    // Routing buttons.
+    for (const Route& r : Routes()) {
+        const Route* route = &r;
+        BindButton(&node(), r.path, [this, route] { OpenRoute(*route); });
+    }
+    // The day slider's start/stop button.
+    BindButton(&node(), kPausePath, [this] { TogglePause(); });
+    // Dungeon actions, revival and the slot picks come with their own rules.
+    for (const char* path : {kExplorePath, kTrialPath, kRingRollPath, kRevivePath})
+        BindButton(&node(), path, [this] { NotBuilt(); });
+
+    slotGrid = FindChild(kSlotGridPath);
+    for (int s = 0; s < kSlotCount; ++s) {
+        SlotWidgets& w = slots[static_cast<size_t>(s)];
+        const std::string name = TextTable::FormatWith(kSlotNameFormat, s);
+        eng::Node* slotNode = slotGrid ? slotGrid->Find(name) : nullptr;
+        if (!slotNode) {
+            eng::LogError("panel {}: no equipment slot '{}'", node().Name(), name);
+            continue;
+        }
+        w.button = BindButtonAt(slotNode, [this] { NotBuilt(); });
+        for (auto [field, child] : {std::pair{&w.label, "label"}, {&w.name, "name"}, {&w.lock, "lock"}}) {
+            eng::Node* c = slotNode->Find(child);
+            *field = c ? c->GetComponent<eng::Text>() : nullptr;
+            if (!*field) eng::LogError("panel {}: slot '{}' has no text '{}'", node().Name(), name, child);
+        }
+    }
+
+    badges.clear();
+    badges[BadgeId::archive] = BindButton(&node(), "bottom/achieve", nullptr);
+    badges[BadgeId::fansghi] = BindButton(&node(), "bottom/fangshi", nullptr);
+    Close();
+}
+
+void MainFunUI::Open() {
+    RefreshMainFun();
+    BaseUI::Open();
+    FitGridCellWidth(slotGrid);
+    RefreshBadges();
+    // A badge switched on while the screen was hidden lost its pulse; start it again.
+    for (auto& [id, button] : badges) {
+        eng::Node* badge = button ? button->node().Find(kBadgeChild) : nullptr;
+        if (badge && badge->ActiveSelf()) SetBadge(id, true);
+    }
+}
+
+bool MainFunUI::RefreshOnTick() {
+    RefreshMainFun();
+    return false;
+}
+
+// ---- button plumbing -----------------------------------------------------------
+
+eng::Button* MainFunUI::BindButton(eng::Node* parent, std::string_view child, std::function<void()> action) {
+    eng::Node* n = parent ? parent->Find(child) : nullptr;
+    if (!n) {
+        eng::LogError("main screen: no button '{}'", child);
+        return nullptr;
+    }
+    return BindButtonAt(n, std::move(action));
+}
+
+eng::Button* MainFunUI::BindButtonAt(eng::Node* widget, std::function<void()> action) {
+    auto* button = widget ? widget->GetComponent<eng::Button>() : nullptr;
+    if (!button) {
+        if (widget) eng::LogError("main screen: '{}' is not a button", widget->Path());
+        return nullptr;
+    }
+    if (action) button->onClick.AddListener(std::move(action));
+    return button;
+}
+
+void MainFunUI::FitGridCellWidth(eng::Node* grid) {
+    auto* g = grid ? grid->GetComponent<eng::GridLayoutGroup>() : nullptr;
+    if (!g) return;
+    const int columns = g->ConstraintCount() > 0 ? g->ConstraintCount() : g->Columns();
+    if (columns <= 0) return;
+    const float width = grid->Rect().Width();
+    const float cell =
+        (width - g->Spacing().x * static_cast<float>(columns - 1) - 2.f * g->GetPadding().left) /
+        static_cast<float>(columns);
+    if (cell > 0) g->SetCellSize({cell, g->CellSize().y});
+}
+
+void MainFunUI::SetProgressBar(eng::Slider* slider, int textId, double current, double maximum, double rate) {
+    if (!slider) return;
+    // An empty need shows an empty bar rather than dividing by zero.
+    const double t = maximum > 0 ? current / maximum : 0.0;
+    slider->SetValueWithoutNotify(static_cast<float>(t));
+    eng::Node& n = slider->node();
+    if (eng::Node* label = n.Find("label"))
+        if (auto* text = label->GetComponent<eng::Text>())
+            text->SetText(Label(TextTable::GetText(textId),
+                                TextTable::FormatWith(TextTable::kPairFormat, Util::FormatNum(current),
+                                                      Util::FormatNum(maximum))));
+    if (eng::Node* rateNode = n.Find("rate"))
+        if (auto* text = rateNode->GetComponent<eng::Text>()) text->SetText(TextTable::FormatRate(rate));
+}
+
+void MainFunUI::PlaySound(SoundId id) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
+}
+
+void MainFunUI::ShowNotice(std::string_view text) {
+    GameManager* gm = GameManager::Instance();
+    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
+        tips->ShowFloatTips(text, kNoticeSeconds);
+    else
+        eng::LogError("main screen notice not shown: {}", text);
+}
+
+void MainFunUI::SetText(eng::Text* text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+
+void MainFunUI::NotBuilt() {
+    PlaySound(SoundId::btn);
+    ShowNotice(kNotBuiltText);
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void MainFunUI::OpenRoute(const Route& route) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    switch (route.panel) {
+        case PanelId::playadsui: OpenPlayAds(route.arg); return;
+        case PanelId::lianzhiui: OpenLianZhi(static_cast<LianZhiMode>(route.arg)); return;
+        case PanelId::helpui:
+        case PanelId::bufflistui: HelpCLick(route.arg); return;
+        default: break;
+    }
+    PlaySound(route.sound);
+    auto player = gm->GetGameData().GetPlayer();
+    const int32_t big = player ? player->GetBigLvl() : 0;
+    if (route.minBigLvl > 0 && big < route.minBigLvl) {
+        const std::string realm = PeoManager::GetJingjieName(route.minBigLvl);
+        ShowNotice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm, TextTable::GetText(171))
+                                    : TextTable::Format(222, realm));
+        return;
+    }
+    gm->GetPanel(route.panel).Open();
+    if (route.badgeOff != kNoBadge) gm->SetBadge(static_cast<BadgeId>(route.badgeOff), false);
+}
+
+void MainFunUI::OpenPlayAds(int currency) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->GetPanel(PanelId::playadsui).Open();
+    PlaySound(SoundId::btn);
+    gm->SetBadge(currency == 0 ? BadgeId::ads_ls : BadgeId::ads_xy, false);
+}
+
+void MainFunUI::OpenLianZhi(LianZhiMode mode) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    PlaySound(SoundId::btn_func);
+    auto player = gm->GetGameData().GetPlayer();
+    if (mode == LianZhiMode::lianqi && (!player || player->GetBigLvl() <= 0)) {
+        ShowNotice(TextTable::Format(222, PeoManager::GetJingjieName(1)));
+        return;
+    }
+    // The workshop opens on its own first page until its modes are built.
+    gm->GetPanel(PanelId::lianzhiui).Open();
+}
+
+void MainFunUI::HelpCLick(int type) {
+    GameManager* gm = GameManager::Instance();
+    PlaySound(SoundId::btn);
+    if (!gm) return;
+    if (type == 2) {
+        gm->GetPanel(PanelId::bufflistui).Open();
+    } else if (type == 0 || type == 1) {
+        gm->GetHelpUI().ShowHelp(kNotBuiltText);
+    }
+}
+
+void MainFunUI::TogglePause() {
+    PlaySound(SoundId::btn);
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    GameData& data = gm->GetGameData();
+    auto player = data.GetPlayer();
+    if (player && player->IsDead()) {
+        gm->CheckPlayerDead(true);
+        data.tickManager.halted = true;
+    } else if (player && player->IsTianjieDue()) {
+        ShowNotice(TextTable::GetText(519));
+        data.tickManager.halted = true;
+    } else {
+        data.tickManager.halted = !data.tickManager.halted;
+        RefreshMainFun();
+    }
+}
+
+// ---- badges ---------------------------------------------------------------------
+
+eng::Button* MainFunUI::GetBadgeButton(BadgeId id) const {
+    auto it = badges.find(id);
+    return it == badges.end() ? nullptr : it->second;
+}
+
+void MainFunUI::SetBadge(BadgeId id, bool on) {
+    eng::Button* button = GetBadgeButton(id);
+    if (!button) return;
+    eng::Node* badge = button->node().Find(kBadgeChild);
+    if (!badge) return;
+    badge->SetActive(on);
+    const std::string& tweenId = button->node().Name();
+    eng::Tweens::Kill(tweenId);
+    badge->Rect().SetLocalScale({1.f, 1.f});
+    eng::Tween::Sequence()
+        .Append(eng::Tween::ScaleTo(*badge, kBadgePulseScale, kBadgePulseSeconds))
+        .Append(eng::Tween::ScaleTo(*badge, 1.f, kBadgePulseSeconds))
+        .SetLoops(kBadgePulseLoops)
+        .SetId(tweenId)
+        .Play();
+}
+
+void MainFunUI::RefreshBadges() {
+    // The advert boxes and the world boss carry no badge of their own on this
+    // screen (the table holds the achievements and the market), so their
+    // refresh draws nothing.
+}
+
+// ---- texts ------------------------------------------------------------------------
+
+std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(346 + bigLvl / 8); }
+
+std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
+    GameData* data = CurrentData();
+    auto player = data ? data->GetPlayer() : nullptr;
+    if (!player) return std::string();
+    return FormatUnitSummary(unit, *player);
+}
+
+std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit, const PeoInfo& p) {
+    const JingjieInfo j = p.GetJingjie();
+    const std::string nameLine = Label(TextTable::GetText(25), p.GetName());
+    const std::string age = p.IsTianjieStage()
+                                ? TextTable::FormatWith(kOneSlotFormat, p.GetAge())
+                                : TextTable::FormatWith(kAgeNowMaxFormat, p.GetAge(), p.GetLifespan());
+    const std::string ageLine = Label(TextTable::GetText(26), age);
+    const std::string realmLine = Label(RealmTierTitle(j.biglvl), j.name);
+    const std::string powerLine = Label(TextTable::GetText(28), Util::FormatNum(PeoInfo::GetZdl(unit)));
+    const std::string s = TextTable::FormatWith(kFourLineFormat, nameLine, ageLine, realmLine, powerLine);
+
+    // The strongest element; a tie goes to the later one.
+    int strongest = 0;
+    int32_t best = p.GetLinggenPoint(static_cast<ElementType>(0));
+    for (int e = 1; e < LinggenBar::kElementCount; ++e) {
+        const int32_t v = p.GetLinggenPoint(static_cast<ElementType>(e));
+        if (v >= best) {
+            best = v;
+            strongest = e;
+        }
+    }
+    const eng::Color c = LinggenBar::GetElementStyle(strongest);
+    return TextTable::FormatWith(kElementStyleFormat, c.r, c.g, c.b, s);
+}
+
+// ---- repaint ----------------------------------------------------------------------
+
+void MainFunUI::RefreshMainFun() {
+    GameData* data = CurrentData();
+    if (!data) return;
+    auto player = data->GetPlayer();
+    if (!player) return;
+    PeoInfo& p = *player;
+    TickManager& clock = data->tickManager;
+
+    SetText(versionText, TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
+    const int32_t day = data->GetDay();
+    SetText(dateText, TextTable::Format(14, data->GetYear(), day, Util::GetDaysPerYear()));
+    if (daySlider)
+        daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));
+    if (haltedMark) haltedMark->SetActive(clock.halted);
+    if (runningMark) runningMark->SetActive(!clock.halted);
+    SetText(ticksText, TextTable::FormatWith(kTicksFormat, clock.GetTickSpeed(true).first));
+    SetText(speedLineText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(487)));
+
+    const JingjieInfo j = p.GetJingjie();
+    if (gender0) gender0->SetActive(!p.GetGender());
+    if (gender1) gender1->SetActive(p.GetGender());
+    const bool dead = p.IsDead();
+    if (deadMark) deadMark->SetActive(dead);
+    if (reviveButton) reviveButton->SetActive(dead);
+    const int n = PeoManager::GetJingjieCount();
+    if (tupoButton)
+        tupoButton->SetActive(j.biglvl < n && !(j.biglvl == n - 1 && j.smalllvl == JingjieInfo::kSmallLvlCount));
+
+    const ResAddRateConfig r = p.CalcResAddRate(false);
+    const BattleUnit u = PeoManager::MakeBattleUnit(p);
+    SetText(summaryText, FormatUnitSummary(u, p));
+
+    if (aptitudeRadar) aptitudeRadar->ShowAptitudes(p, p.GetTianfuLvl());
+    linggenScratch.clear();
+    const int32_t elements = p.GetLinggenPoints(linggenScratch);
+    if (linggenBar) linggenBar->ShowPoints(linggenScratch, JingjieInfo::GetLinggenTotalCap(p.GetLinggenLvl()));
+    SetText(linggenQualityText,
+            TextTable::FormatWith(kOneSlotFormat, JingjieInfo::GetLinggenQualityText(j.biglvl, elements)));
+
+    const bool tianjieStage = p.IsTianjieStage();
+    if (tianjieButton) tianjieButton->SetActive(tianjieStage);
+    if (tianjieStage) {
+        const std::string& t = TextTable::GetText(PeoManager::GetTianjieNameIds(j.biglvl).first);
+        const size_t cut = CodePointPrefix(t, 2);
+        SetText(tianjieTitleText,
+                TextTable::FormatWith(kTianjieTitleFormat, std::string_view(t).substr(0, cut),
+                                      std::string_view(t).substr(cut)));
+        SetText(tianjieStageText, PeoManager::GetTianjieStageText(p.GetTianjieStage()));
+        const int64_t countdown = p.GetTianjieCountdown();
+        if (countdown >= 1) {
+            const YearDay yd = Util::SplitYearDay(countdown);
+            SetText(tianjieCountdownText, TextTable::Format(503, TextTable::FormatYearDay(yd.year, yd.day)));
+        } else {
+            SetText(tianjieCountdownText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(507)));
+        }
+    }
+
+    SetText(dungeonHeaderText, Label(TextTable::GetText(126), kEmptyText));
+    DungeonData& d = data->dungeonManager.GetCurDungeon();
+    const auto [id, beaten, layers] = d.GetTrialInfo();
+    SetProgressBar(xiuweiBar, 51, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn, 0);
+    SetProgressBar(battleExpBar, 52, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn, 0);
+
+    SetText(ratesText,
+            TextTable::FormatWith(kFourLineFormat,
+                                  Label(TextTable::GetText(127), DungeonManager::GetStageTitle(id, beaten, layers)),
+                                  Label(TextTable::GetText(69), TextTable::FormatRate(r.lingshi_cur_an)),
+                                  Label(TextTable::GetText(51), TextTable::FormatRate(r.xiuwei_cur_an)),
+                                  Label(TextTable::GetText(52), TextTable::FormatRate(r.battleexp_cur_an))));
+
+    const BigNum& lingshi = p.GetMoney(CurrencyType::lingshi);
+    if (trialButton) {
+        const bool cleared = d.IsTrialCleared();
+        trialButton->node().SetActive(!cleared);
+        if (!cleared) {
+            SetText(trialTitleText, TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(132),
+                                                          DungeonManager::GetStageText(beaten + 1, layers)));
+            const BigNum cost = d.GetChallengeCost();
+            SetText(trialCostText, TextTable::FormatCost(CurrencyType::lingshi, cost, lingshi));
+            trialButton->SetInteractable(!(lingshi < cost));
+        }
+    }
+    const BigNum ringCost = d.GetLingHuanCost();
+    SetText(ringCostText, TextTable::FormatCost(CurrencyType::lingshi, ringCost, lingshi));
+    if (ringRollButton) ringRollButton->SetInteractable(!(lingshi < ringCost));
+    const auto [ringLo, ringHi] = d.GetLingHuanRange();
+    SetText(ringRangeText, TextTable::Format(792, ringLo, ringHi));
+
+    SetText(attrHeaderText, Label(TextTable::GetText(35), kEmptyText));
+    auto num = [](double v) { return Util::FormatDouble(v); };
+    SetText(attrText0, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(36), num(u.hp)),
+                                             Label(TextTable::GetText(37), num(u.attack)),
+                                             Label(TextTable::GetText(38), num(u.defense)),
+                                             Label(TextTable::GetText(128), num(u.sudu))));
+    SetText(attrText1, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(39), num(u.baoji)),
+                                             Label(TextTable::GetText(40), num(u.renxing)),
+                                             Label(TextTable::GetText(41), num(u.shanbi)),
+                                             Label(TextTable::GetText(42), num(u.mingzhong))));
+
+    SetText(lingshiText, Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(lingshi)));
+    SetText(xianyuText, Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
+                              Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu))));
+
+    RefreshExplore();
+    RefreshSlots(p);
+}
+
+void MainFunUI::RefreshExplore() {
+    GameData* data = CurrentData();
+    if (!data || !data->GetPlayer()) return;
+    DungeonData& d = data->dungeonManager.GetCurDungeon();
+    const auto [left, perPeriod] = d.GetEntries();
+    SetText(exploreNameText,
+            TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(135, left)));
+    const YearDay yd = Util::SplitYearDay(d.GetEntryCooldown());
+    SetText(exploreCooldownText, TextTable::Format(133, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
+    if (exploreButton) exploreButton->SetInteractable(left > 0);
+}
+
+void MainFunUI::RefreshSlots(const PeoInfo& p) {
+    const auto [big, small] = p.GetLvlPair();
+    const int32_t have = PeoManager::ToTotalLvl(big, small);
+    for (int s = 0; s < kSlotCount; ++s) {
+        SlotWidgets& w = slots[static_cast<size_t>(s)];
+        if (!w.button) continue;
+        const auto slot = static_cast<EqmSlot>(s);
+        const std::string slotName = EqmManager::GetSlotName(slot);
+        if (w.label) {
+            w.label->node().SetActive(true);
+            w.label->SetText(TextTable::FormatWith(kSlotLabelFormat, slotName));
+        }
+        const auto [ub, us] = EqmManager::GetSlotUnlockLvl(slot);
+        auto show = [&](bool lock) {
+            if (w.lock) w.lock->node().SetActive(lock);
+            if (w.name) w.name->node().SetActive(!lock);
+            if (w.label) w.label->node().SetActive(!lock);
+        };
+        if (have < PeoManager::ToTotalLvl(ub, us)) {
+            SetText(w.lock, TextTable::FormatWith(kLockFormat, PeoManager::GetJingjieInfo(ub, us).name,
+                                                  TextTable::GetText(171)));
+            show(true);
+            w.button->SetInteractable(false);
+            continue;
+        }
+        if (auto e = p.GetEquippedEqm(s)) {
+            show(false);
+            // Perfect pieces are named like every other piece until the list panel's style lands.
+            SetText(w.name, e->GetName());
+            SetText(w.label, TextTable::FormatWith(kSlotLabelFormat,
+                                                   EqmManager::GetEqmTitle(e->GetGrade(), e->GetQuality(), slot)));
+        } else {
+            SetText(w.lock, TextTable::Format(278, slotName));
+            show(true);
+        }
+        w.button->SetInteractable(true);
+    }
+}
+
+// ---- generated opponents ----------------------------------------------------------
+
+BattleUnit MainFunUI::MakeStageEnemy(int32_t big, int32_t stages, int32_t stage) {
+    return EnemyGenerator::MakeStageEnemy(big, stages, stage);
+}
+
+BattleUnit MainFunUI::MakeEnemy(int32_t big, int32_t small, int32_t seed, float addrate) {
+    return EnemyGenerator::MakeEnemy(big, small, seed, addrate);
+}
+
+void MainFunUI::AddEnemyAttrBonus(AttrDict& attrs, int32_t big, int32_t small, int32_t seed, float addrate) {
+    EnemyGenerator::AddEnemyAttrBonus(attrs, big, small, seed, addrate);
+}
+
+void MainFunUI::AddEnemyRealmBonus(AttrDict& attrs, int32_t big, int32_t small, float addrate) {
+    EnemyGenerator::AddEnemyRealmBonus(attrs, big, small, addrate);
+}
+
+}  // namespace lingtai

@@ -1,0 +1,65 @@
+#pragma once
+// Base of the dialogs paid in immortal jade (rename, quantity): a title, a
+// confirm button labelled with the price, a cancel button, the player's jade
+// and the version line, and the payment itself.
+#include "engine/ui/Node.h"
+#include "game/shell/ui/BaseUI.h"
+#include "game/shell/BigNum.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
+namespace lingtai {
+
+class JadeDialogUI : public BaseUI {
+public:
+    static constexpr const char* kContentPath = "box";
+    static constexpr const char* kTitlePath = "titleBar/title";
+    static constexpr const char* kCancelPath = "cancel";
+    static constexpr const char* kMoneyPath = "money";
+    static constexpr const char* kVersionPath = "version";
+    static constexpr float kNoticeSeconds = 2.6f;
+
+    eng::Text* GetTitleText() const { return titleText; }
+    eng::Text* GetMoneyText() const { return moneyText; }
+
+protected:
+    // Finds the dialog's box and the shared widgets; the confirm button at
+    // confirmPath runs onConfirm, the cancel button onCancel.
+    void BindDialog(const char* confirmPath, std::function<void()> onConfirm, std::function<void()> onCancel);
+    // The widget at path in the dialog's box; logs when there is none.
+    template <typename T>
+    T* Widget(const char* path) const {
+        eng::Node* n = content ? content->Find(path) : nullptr;
+        T* c = n ? n->GetComponent<T>() : nullptr;
+        if (!c) LogMissing(path);
+        return c;
+    }
+
+    // Repaints the version line and the player's jade; the jade held.
+    BigNum ShowJade();
+    // The price on the confirm button, emphasised and the button shut when
+    // it cannot be paid.
+    void ShowPrice(std::string label, bool payable);
+    // Spends `cost` jade of the player's when the player holds it all.
+    static bool PayJade(const BigNum& cost);
+    void ShowNotice(std::string_view text) const;
+
+    eng::Node* content = nullptr;
+    eng::Text* titleText = nullptr;
+    eng::Button* confirmBtn = nullptr;
+    eng::Text* confirmBtnText = nullptr;
+    eng::Text* moneyText = nullptr;
+    eng::Text* versionText = nullptr;
+
+private:
+    void LogMissing(const char* path) const;
+};
+
+}  // namespace lingtai

@@ -1,0 +1,27 @@
+#include "game/shell/ui/ListCell.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Node.h"
+#include "game/shell/ListItemData.h"
+#include "game/shell/ui/ListView.h"
+
+#include <vector>
+
+namespace lingtai {
+
+void ListCell::OnClickEvent(int32_t type) {
+    if (listView && listView->onClickEvent && row) listView->onClickEvent(*this, *row, type);
+}
+
+void ListCell::SetVisible(bool visible) { node().SetActive(visible); }
+
+void ListCell::BindButtons() {
+    std::vector<eng::Button*> buttons;
+    node().GetComponentsInChildren<eng::Button>(buttons, true);
+    for (eng::Button* b : buttons) {
+        const int type = b->Param();
+        b->onClick.AddListener([this, type] { OnClickEvent(type); });
+    }
+}
+
+}  // namespace lingtai
