@@ -12,7 +12,7 @@
 #include "game/shell/ui/RadarMap.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 #include "game/shell/SoundManager.h"
 #include "game/battles/ui/BattleUI.h"
 #include "game/battles/ui/BossUI.h"
@@ -62,6 +62,7 @@
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/shell/ui/XinShouHelpUI.h"
+#include "game/state/GameData.h"
 
 namespace lingtai {
 
@@ -155,6 +156,8 @@ Game::Game(eng::Canvas& c, std::vector<std::string> timeSources) : canvas(c) {
     root->AddComponent<AdsManager>();
     root->AddComponent<AppLifecycle>();
     manager = &root->AddComponent<GameManager>();
+    // The rules of the game's state tell the screen through the controller.
+    manager->GetGameData().SetPort(manager);
 }
 
 Game::~Game() {

@@ -1,7 +1,8 @@
 #pragma once
 // The seam between the engine and the game: builds the whole game on a
-// canvas (sounds, the panel layouts with their panels, the controller) and
-// tears it down again, so each run or test starts from a clean game.
+// canvas (sounds, the panel layouts with their panels, the controller),
+// connects the controller as the port of the game's state, and tears it all
+// down again, so each run or test starts from a clean game.
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,8 +5,6 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/OwnedData.h"
-#include "game/shell/ui/FloatTips.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -96,10 +94,8 @@ void DungeonData::TickEntries(int64_t ticks) {
     eng::LogInfo("dungeon {}: {} entry periods passed", dungeonId_, step.fired);
     entries_ = Util::SatAdd(entries_, SatMul(kEntriesPerPeriod, step.fired));
     GameData* g = manager_ ? manager_->Owner() : nullptr;
-    if (g && g->tickManager.offlineRunning) return;
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(TextTable::Format(528, cfg.mj_name), kReopenNoticeSeconds);
+    if (g && !g->tickManager.offlineRunning)
+        g->Port().ShowNotice(TextTable::Format(528, cfg.mj_name), kReopenNoticeSeconds);
 }
 
 void DungeonData::StartRun() {

@@ -4,7 +4,6 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/items/ItemManager.h"
 #include "game/items/OwnedData.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -61,11 +60,6 @@ int64_t RoundEven(double v) { return Util::SaturateToLong(std::nearbyint(v)); }
 
 }  // namespace
 
-GameData* DungeonManager::Owner() const {
-    if (owner_) return owner_;
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
 
 int32_t DungeonManager::PlayerBigLvl() const {
     GameData* g = Owner();

@@ -32,9 +32,9 @@ public:
     DungeonManager(const DungeonManager&) = delete;
     DungeonManager& operator=(const DungeonManager&) = delete;
 
-    // The game state these records belong to; unbound, the controller's.
+    // The game state these records belong to; null for records on their own.
     void Bind(GameData& owner) { owner_ = &owner; }
-    GameData* Owner() const;
+    GameData* Owner() const { return owner_; }
 
     static DungeonConfig GetDungeonConfig(int32_t l);
     // (item rate, monster rate) of a floor.

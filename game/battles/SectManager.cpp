@@ -89,7 +89,10 @@ std::string SectManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAtt
 
 bool SectManager::LoadXml(pugi::xml_node element) {
     Clear();
-    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "membership", items, nextId)) return true;
+    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "membership", items, nextId)) {
+        AdoptAll();
+        return true;
+    }
     Clear();
     return false;
 }

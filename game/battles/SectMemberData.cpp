@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/battles/SectManager.h"
-#include "game/shell/ui/FloatTips.h"
-#include "game/shell/ui/GameManager.h"
+#include "game/shell/GamePort.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/state/GameData.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,12 +54,8 @@ bool SectMemberData::SpendGongxian(int64_t amount, bool tip) {
         spent = Util::SatAdd(spent, amount);
         return true;
     }
-    if (tip) {
-        GameManager* gm = GameManager::Instance();
-        if (gm != nullptr && gm->GetFloatTips() != nullptr) {
-            gm->GetFloatTips()->ShowFloatTips(TextTable::GetText(kNotEnoughGongxianText), FloatTips::kDefaultSeconds);
-        }
-    }
+    if (tip && game_ != nullptr)
+        game_->Port().ShowNotice(TextTable::GetText(kNotEnoughGongxianText), GamePort::kNoticeSeconds);
     return false;
 }
 

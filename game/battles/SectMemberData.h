@@ -15,6 +15,7 @@
 
 namespace lingtai {
 
+class GameData;
 class PeoInfo;
 
 // What a sect-shop purchase is counted under.
@@ -39,8 +40,11 @@ public:
     int64_t GetSpentGongxian() const { return spent; }
     // Earned minus spent, never below 0.
     int64_t GetFreeGongxian() const;
-    // Pays from the free contribution; with `tip` a refusal shows a notice.
+    // Pays from the free contribution; with `tip` a refusal shows a notice
+    // on the screen of the membership's state.
     bool SpendGongxian(int64_t amount, bool tip);
+    // The state whose registry holds the membership.
+    void SetGame(GameData* game) { game_ = game; }
 
     // ---- salary ----
     int64_t GetOfficeFactor() const;
@@ -87,6 +91,7 @@ public:
     static constexpr const char* kPurchasesTag = "buys";
 
 private:
+    GameData* game_ = nullptr;
     std::map<int, int64_t> purchases;
     int32_t sectId = 0;
     int32_t office = 0;

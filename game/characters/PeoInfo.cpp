@@ -5,7 +5,6 @@
 #include "game/characters/BattleUnit.h"
 #include "game/characters/PeoLinks.h"
 #include "game/characters/PeoManager.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 
@@ -53,9 +52,10 @@ void PeoInfo::BindTrackTables() {
     for (int k = 21; k <= 28; ++k) tracks[static_cast<size_t>(k)].levelTable = &CuiTiRow;
 }
 
+PeoLinks PeoInfo::Links() const { return PeoLinks(game_); }
+
 std::string PeoInfo::GetName() const {
-    auto* gm = GameManager::Instance();
-    if (gm && gm->GetLanguage() == LanguageId::en) return givenName + kEnNameSeparator + surname;
+    if (Links().GetLanguage() == LanguageId::en) return givenName + kEnNameSeparator + surname;
     return surname + givenName;
 }
 
@@ -139,7 +139,7 @@ bool PeoInfo::SpendMoney(CurrencyType c, const BigNum& amount, bool notify) {
         m = m - amount;
         return true;
     }
-    if (notify) PeoLinks::ShowNotice(TextTable::Format(131, TextTable::GetCurrencyName(c)), 2.6f);
+    if (notify) Links().ShowNotice(TextTable::Format(131, TextTable::GetCurrencyName(c)), 2.6f);
     return false;
 }
 
@@ -168,7 +168,7 @@ void PeoInfo::UnequipGf(int32_t id) {
     for (auto it = equippedGf.begin(); it != equippedGf.end(); ++it) {
         if (it->second != id) continue;
         equippedGf.erase(it);
-        if (auto gf = PeoLinks::FindGf(id)) PeoLinks::GfResetProficiency(*gf);
+        if (auto gf = Links().FindGf(id)) PeoLinks::GfResetProficiency(*gf);
         return;
     }
 }
@@ -179,30 +179,30 @@ bool PeoInfo::IsEqmEquipped(int32_t id) const { return HoldsId(equippedEqm, id);
 
 std::shared_ptr<GfData> PeoInfo::GetEquippedGf(int32_t slot) const {
     auto it = equippedGf.find(slot);
-    return it == equippedGf.end() ? nullptr : PeoLinks::FindGf(it->second);
+    return it == equippedGf.end() ? nullptr : Links().FindGf(it->second);
 }
 
 std::shared_ptr<EqmData> PeoInfo::GetEquippedEqm(int32_t slot) const {
     auto it = equippedEqm.find(slot);
-    return it == equippedEqm.end() ? nullptr : PeoLinks::FindEqm(it->second);
+    return it == equippedEqm.end() ? nullptr : Links().FindEqm(it->second);
 }
 
 int32_t PeoInfo::GetEquippedGfs(std::vector<std::shared_ptr<GfData>>& out) const {
     for (const auto& [slot, id] : equippedGf)
-        if (auto gf = PeoLinks::FindGf(id)) out.push_back(std::move(gf));
+        if (auto gf = Links().FindGf(id)) out.push_back(std::move(gf));
     return static_cast<int32_t>(out.size());
 }
 
 int32_t PeoInfo::GetEquippedEqms(std::vector<std::shared_ptr<EqmData>>& out) const {
     for (const auto& [slot, id] : equippedEqm)
-        if (auto eqm = PeoLinks::FindEqm(id)) out.push_back(std::move(eqm));
+        if (auto eqm = Links().FindEqm(id)) out.push_back(std::move(eqm));
     return static_cast<int32_t>(out.size());
 }
 
 int32_t PeoInfo::FindOwnedGf(int32_t grade, std::vector<std::shared_ptr<GfData>>* out, bool excludeEquipped) const {
     int32_t n = 0;
     for (int32_t id : ownedGf) {
-        auto gf = PeoLinks::FindGf(id);
+        auto gf = Links().FindGf(id);
         if (!gf || PeoLinks::GfGrade(*gf) != grade) continue;
         if (excludeEquipped && IsGfEquipped(id)) continue;
         ++n;
@@ -215,7 +215,7 @@ int32_t PeoInfo::FindOwnedEqm(int32_t grade, EqmSlot slot, std::vector<std::shar
                               bool excludeEquipped) const {
     int32_t n = 0;
     for (int32_t id : ownedEqm) {
-        auto eqm = PeoLinks::FindEqm(id);
+        auto eqm = Links().FindEqm(id);
         if (!eqm || PeoLinks::EqmGetSlot(*eqm) != slot) continue;
         if (grade != -1 && PeoLinks::EqmGrade(*eqm) != grade) continue;
         if (excludeEquipped && IsEqmEquipped(id)) continue;
@@ -229,7 +229,7 @@ int32_t PeoInfo::CountOwnedEqmOfSlot(EqmSlot slot, std::vector<std::shared_ptr<E
     return FindOwnedEqm(-1, slot, out, false);
 }
 
-std::shared_ptr<SectMemberData> PeoInfo::GetSect() const { return PeoLinks::GetPlayerSect(); }
+std::shared_ptr<SectMemberData> PeoInfo::GetSect() const { return Links().GetPlayerSect(); }
 
 // ---- log ----
 
@@ -321,9 +321,9 @@ bool PeoInfo::Tupo() {
     const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(t);
     tracks[3].TryLvlUp();
     ResetTupoBoosts();
-    if (big >= PeoManager::GetLunhuiStartLvl()) PeoLinks::RaiseLhLvl(t);
-    PeoLinks::SetPlayerLvlAchievement(t);
-    PeoLinks::AddBreakthroughAchievement();
+    if (big >= PeoManager::GetLunhuiStartLvl()) Links().RaiseLhLvl(t);
+    Links().SetPlayerLvlAchievement(t);
+    Links().AddBreakthroughAchievement();
     tracks[2].TryLvlUp();
     if (big >= nextBig) return false;
 
@@ -392,7 +392,7 @@ void PeoInfo::RecordDeath() {
     auto it = deathRecords.find(GetBigLvl());
     const int64_t deaths = it == deathRecords.end() ? 0 : it->second / 10000;
     SetDeathRecord(false, GetBigLvl(), static_cast<int32_t>(deaths + 1));
-    PeoLinks::HaltClock();
+    Links().HaltClock();
 }
 
 bool PeoInfo::IsDead() const {

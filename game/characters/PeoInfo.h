@@ -27,8 +27,10 @@
 namespace lingtai {
 
 class BattleUnit;
+class GameData;
 class GfData;
 class EqmData;
+class PeoLinks;
 class SectMemberData;
 
 struct ReviveCost {
@@ -68,6 +70,11 @@ public:
 
     // Gives every track its level table.
     void BindTrackTables();
+
+    // The state whose roster holds the character (null for one on its own);
+    // every rule that reaches beyond the character acts on that state.
+    GameData* GetGame() const { return game_; }
+    void SetGame(GameData* game) { game_ = game; }
 
     std::string GetName() const override;
     int32_t GetPeoId() const { return static_cast<int32_t>(peoId); }
@@ -268,12 +275,14 @@ public:
     bool LoadXml(pugi::xml_node element);
 
 private:
+    PeoLinks Links() const;
     static int64_t SatInc(int64_t v);
     const ResAddRateConfig& CachedRates();
     static void AddDevourBonus(const std::map<int32_t, double>& sums, int32_t upper, bool equipment, AttrDict& map);
     TierInfo GetTrackGroupTier(int first) const;
     void TrackGroupUp(int first);
 
+    GameData* game_ = nullptr;
     int64_t peoId = -1;
     int64_t seed1 = 0;
     int64_t seed2 = 0;

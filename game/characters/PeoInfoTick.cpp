@@ -16,8 +16,8 @@ void PeoInfo::TickTime(int64_t ticks) {
     if (tianjieCountdown >= 1) {
         tianjieCountdown -= ticks;
         if (tianjieCountdown <= 0) {
-            PeoLinks::HaltClock();
-            PeoLinks::OpenTianjiePanel();
+            Links().HaltClock();
+            Links().OpenTianjiePanel();
             tianjieCountdown = 0;
         }
     }
@@ -34,8 +34,8 @@ void PeoInfo::TickTime(int64_t ticks) {
 
     if (!IsTianjieStage() && age >= lifespan) {
         RecordDeath();
-        PeoLinks::HaltClock();
-        PeoLinks::QueueMessage(TextTable::GetText(514));
+        Links().HaltClock();
+        Links().QueueMessage(TextTable::GetText(514));
     }
 
     std::vector<std::shared_ptr<GfData>> gfs;
@@ -44,8 +44,8 @@ void PeoInfo::TickTime(int64_t ticks) {
 
     const int32_t small = tracks[2].GetLvl();
     if (small != noticedLvl && tracks[2].IsExpFull() && tracks[3].IsExpFull()) {
-        if (GetBigLvl() == 0) PeoLinks::QueueMessage(TextTable::GetText(777));
-        else PeoLinks::ShowNotice(TextTable::GetText(777), 5.0f);
+        if (GetBigLvl() == 0) Links().QueueMessage(TextTable::GetText(777));
+        else Links().ShowNotice(TextTable::GetText(777), 5.0f);
         noticedLvl = small;
     }
 
@@ -59,14 +59,13 @@ ResAddRateConfig PeoInfo::CalcResAddRate(bool force) {
     attrTotals.clear();
 
     const ResAddRateConfig ref = PeoManager::GetResAddRate(GetJingjie());
-    const DungeonView dungeon = PeoLinks::GetCurDungeon(GetBigLvl());
+    const DungeonView dungeon = Links().GetCurDungeon(GetBigLvl());
     const DungeonRates cfg = PeoLinks::GetDungeonConfig(dungeon.bigLvl);
     const int64_t step = PeoLinks::GetLayerStep(dungeon.trialLayer, cfg.ll_layers - 1);
     const float eff = PeoManager::GetLinggenEfficiency(dungeon.bigLvl, GetLinggenTotal().second);
     PeoManager::CollectAttrBonus(*this, bonusSets, attrTotals);
     const LunhuiRates lh = GetLunhuiRates();
-    double bonus = 1.0;
-    if (auto* g = PeoLinks::Game()) bonus = g->GetLingshiRateBonus();
+    const double bonus = Links().GetLingshiRateBonus();
 
     const double A_ls = attrTotals.Get(AttrType::lingshidudu);
     const double A_xw = attrTotals.Get(AttrType::xiuweisudu);

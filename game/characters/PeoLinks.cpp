@@ -11,10 +11,8 @@
 #include "game/items/GfData.h"
 #include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
-#include "game/shell/ui/BaseUI.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/GameEvent.h"
-#include "game/shell/ui/GameManager.h"
+#include "game/shell/GamePort.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -23,36 +21,32 @@
 
 namespace lingtai {
 
-GameData* PeoLinks::Game() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
+void PeoLinks::HaltClock() const {
+    if (game) game->tickManager.halted = true;
 }
 
-void PeoLinks::HaltClock() {
-    if (auto* g = Game()) g->tickManager.halted = true;
+void PeoLinks::OpenTianjiePanel() const {
+    if (game) game->Port().OpenPanel(PanelId::tianjieui);
 }
 
-void PeoLinks::OpenTianjiePanel() {
-    auto* gm = GameManager::Instance();
-    if (!gm || !gm->HasPanel(PanelId::tianjieui)) return;
-    gm->GetPanel(PanelId::tianjieui).Open();
+void PeoLinks::QueueMessage(std::string text) const {
+    if (game) game->eventManager.AddEvent(std::make_shared<TextTipsEvent>(0, std::move(text)));
 }
 
-void PeoLinks::QueueMessage(std::string text) {
-    if (auto* g = Game()) g->eventManager.AddEvent(std::make_shared<TextTipsEvent>(0, std::move(text)));
+void PeoLinks::ShowNotice(std::string_view text, float seconds) const {
+    if (game) game->Port().ShowNotice(text, seconds);
 }
 
-void PeoLinks::ShowNotice(std::string_view text, float seconds) {
-    auto* gm = GameManager::Instance();
-    if (gm && gm->GetFloatTips()) gm->GetFloatTips()->ShowFloatTips(text, seconds);
-}
+LanguageId PeoLinks::GetLanguage() const { return game ? game->Port().GetLanguage() : LanguageId::cn; }
 
-DungeonView PeoLinks::GetCurDungeon(int32_t fallbackBig) {
+double PeoLinks::GetLingshiRateBonus() const { return game ? game->GetLingshiRateBonus() : 1.0; }
+
+DungeonView PeoLinks::GetCurDungeon(int32_t fallbackBig) const {
     DungeonView v;
     v.bigLvl = fallbackBig;
-    if (auto* g = Game()) {
-        if (g->GetPlayer()) {
-            const DungeonData& d = g->dungeonManager.GetCurDungeon();
+    if (game) {
+        if (game->GetPlayer()) {
+            const DungeonData& d = game->dungeonManager.GetCurDungeon();
             v.bigLvl = d.GetDungeonId();
             v.trialLayer = d.GetTrialLayer();
         }
@@ -75,15 +69,11 @@ int64_t PeoLinks::GetLayerStep(int64_t stage, int64_t stages) {
     return DungeonManager::GetLayerStep(static_cast<int32_t>(stage), static_cast<int32_t>(stages));
 }
 
-int64_t PeoLinks::GetItemCount(ItemId item, int32_t lvl) {
-    auto* g = Game();
-    return g ? g->itemManager.GetItemCount(item, lvl) : 0;
+int64_t PeoLinks::GetItemCount(ItemId item, int32_t lvl) const {
+    return game ? game->itemManager.GetItemCount(item, lvl) : 0;
 }
 
-std::shared_ptr<GfData> PeoLinks::FindGf(int32_t id) {
-    auto* g = Game();
-    return g ? g->gfManager.Get(id) : nullptr;
-}
+std::shared_ptr<GfData> PeoLinks::FindGf(int32_t id) const { return game ? game->gfManager.Get(id) : nullptr; }
 int32_t PeoLinks::GfGrade(const GfData& gf) { return gf.GetGrade(); }
 bool PeoLinks::GfIsZiChuang(const GfData& gf) { return gf.IsZiChuang(); }
 int32_t PeoLinks::GfProficiencyLvl(const GfData& gf) { return gf.GetProficiency().GetLvl(); }
@@ -106,10 +96,7 @@ int32_t PeoLinks::GfDevourNeed(int32_t a) { return GfManager::GetDevourNeed(a); 
 double PeoLinks::GfDevourFactor(int32_t k) { return GfManager::GetDevourFactor(k); }
 double PeoLinks::GfZiChuangRateBonus() { return GfData::GetZiChuangRateBonus(); }
 
-std::shared_ptr<EqmData> PeoLinks::FindEqm(int32_t id) {
-    auto* g = Game();
-    return g ? g->eqmManager.Get(id) : nullptr;
-}
+std::shared_ptr<EqmData> PeoLinks::FindEqm(int32_t id) const { return game ? game->eqmManager.Get(id) : nullptr; }
 int32_t PeoLinks::EqmGrade(const EqmData& eqm) { return eqm.GetGrade(); }
 EqmSlot PeoLinks::EqmGetSlot(const EqmData& eqm) { return eqm.GetSlot(); }
 void PeoLinks::EqmCollectAttrs(const EqmData& eqm, AttrDict& dict) { eqm.CollectAttrs(dict); }
@@ -133,9 +120,8 @@ void PeoLinks::AddEnemyEqmAttrs(int32_t b, int32_t s, int32_t seed, AttrDict& di
     EqmManager::AddEnemyEqmAttrs(b, s, seed, dict);
 }
 
-std::shared_ptr<SectMemberData> PeoLinks::GetPlayerSect() {
-    auto* g = Game();
-    return g ? g->sectManager.GetPlayerSect() : nullptr;
+std::shared_ptr<SectMemberData> PeoLinks::GetPlayerSect() const {
+    return game ? game->sectManager.GetPlayerSect() : nullptr;
 }
 void PeoLinks::SectAddAttrs(const SectMemberData& member, AttrDict& dict) { member.AddSectAttrs(dict); }
 void PeoLinks::SectTickSalary(SectMemberData& member, int64_t ticks, PeoInfo& peo) { member.TickSalary(ticks, peo); }
@@ -144,16 +130,14 @@ void PeoLinks::AddSectAttrBonus(int32_t level, int32_t small, AttrType effect, i
     SectManager::AddSectAttrBonus(level, small, effect, seed, dict);
 }
 
-int64_t PeoLinks::CuiTiNeed(int32_t lvl) { return 5 * static_cast<int64_t>(lvl) + 5; }
-
-void PeoLinks::RaiseLhLvl(int32_t totalLvl) {
-    if (auto* g = Game()) g->globalData.RaiseLhLvl(totalLvl);
+void PeoLinks::RaiseLhLvl(int32_t totalLvl) const {
+    if (game) game->globalData.RaiseLhLvl(totalLvl);
 }
-void PeoLinks::SetPlayerLvlAchievement(int64_t totalLvl) {
-    if (auto* g = Game()) g->achieveManager.SetAchieveProgress(AchieveType::playerlvl, totalLvl);
+void PeoLinks::SetPlayerLvlAchievement(int64_t totalLvl) const {
+    if (game) game->achieveManager.SetAchieveProgress(AchieveType::playerlvl, totalLvl);
 }
-void PeoLinks::AddBreakthroughAchievement() {
-    if (auto* g = Game()) g->achieveManager.AddAchieveProgress(AchieveType::dj_sucesscount, 1);
+void PeoLinks::AddBreakthroughAchievement() const {
+    if (game) game->achieveManager.AddAchieveProgress(AchieveType::dj_sucesscount, 1);
 }
 
 }  // namespace lingtai

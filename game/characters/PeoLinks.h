@@ -1,11 +1,13 @@
 #pragma once
 // Everything the character rules need from the rest of the game — the clock,
 // notices and events, the dungeons, the bag, techniques, equipment, sects,
-// achievements and the install-wide records — gathered in one place. Every
-// call works without a running controller (then the game-wide parts do
-// nothing), so the rules can be tested on their own.
+// achievements and the install-wide records — gathered in one place, so the
+// character files need not know the other subsystems. A link acts on the
+// state the character belongs to; for a character on its own (no state) the
+// game-wide parts do nothing, so the rules can be tested alone.
 #include "game/characters/AttrBonusSet.h"
 #include "game/items/ItemTypes.h"
+#include "game/shell/ShellTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,30 +40,30 @@ struct DungeonView {
 
 class PeoLinks {
 public:
-    PeoLinks() = delete;
-
-    // The running game's state, or null.
-    static GameData* Game();
+    // The links of a character of `game` (null: a character on its own).
+    explicit PeoLinks(GameData* game) : game(game) {}
 
     // ---- clock, notices, events, panels ----
-    static void HaltClock();
-    static void OpenTianjiePanel();
+    void HaltClock() const;
+    void OpenTianjiePanel() const;
     // A message box at the next event pass.
-    static void QueueMessage(std::string text);
-    static void ShowNotice(std::string_view text, float seconds);
+    void QueueMessage(std::string text) const;
+    void ShowNotice(std::string_view text, float seconds) const;
+    LanguageId GetLanguage() const;
+    double GetLingshiRateBonus() const;
 
     // ---- dungeons ----
     // The dungeon record of the player's current realm; without a game, the
     // realm `fallbackBig` with nothing beaten.
-    static DungeonView GetCurDungeon(int32_t fallbackBig);
+    DungeonView GetCurDungeon(int32_t fallbackBig) const;
     static DungeonRates GetDungeonConfig(int32_t big);
     static int64_t GetLayerStep(int64_t stage, int64_t stages);
 
     // ---- bag and demand figures ----
-    static int64_t GetItemCount(ItemId item, int32_t lvl);
+    int64_t GetItemCount(ItemId item, int32_t lvl) const;
 
     // ---- techniques ----
-    static std::shared_ptr<GfData> FindGf(int32_t id);
+    std::shared_ptr<GfData> FindGf(int32_t id) const;
     static int32_t GfGrade(const GfData& gf);
     static bool GfIsZiChuang(const GfData& gf);
     static int32_t GfProficiencyLvl(const GfData& gf);
@@ -78,7 +80,7 @@ public:
     static double GfZiChuangRateBonus();
 
     // ---- equipment ----
-    static std::shared_ptr<EqmData> FindEqm(int32_t id);
+    std::shared_ptr<EqmData> FindEqm(int32_t id) const;
     static int32_t EqmGrade(const EqmData& eqm);
     static EqmSlot EqmGetSlot(const EqmData& eqm);
     static void EqmCollectAttrs(const EqmData& eqm, AttrDict& dict);
@@ -93,20 +95,20 @@ public:
     static void AddEnemyEqmAttrs(int32_t big, int32_t small, int32_t seed, AttrDict& dict);
 
     // ---- sects ----
-    static std::shared_ptr<SectMemberData> GetPlayerSect();
+    std::shared_ptr<SectMemberData> GetPlayerSect() const;
     static void SectAddAttrs(const SectMemberData& member, AttrDict& dict);
     static void SectTickSalary(SectMemberData& member, int64_t ticks, PeoInfo& peo);
     // The sect bonus of an office level; effect `count` draws the favoured
     // attribute with the seed (and reseeds the shared generator afterwards).
     static void AddSectAttrBonus(int32_t level, int32_t small, AttrType effect, int32_t seed, AttrDict& dict);
 
-    // ---- body tempering ----
-    static int64_t CuiTiNeed(int32_t lvl);
-
     // ---- records and achievements ----
-    static void RaiseLhLvl(int32_t totalLvl);
-    static void SetPlayerLvlAchievement(int64_t totalLvl);
-    static void AddBreakthroughAchievement();
+    void RaiseLhLvl(int32_t totalLvl) const;
+    void SetPlayerLvlAchievement(int64_t totalLvl) const;
+    void AddBreakthroughAchievement() const;
+
+private:
+    GameData* game;
 };
 
 }  // namespace lingtai

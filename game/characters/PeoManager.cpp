@@ -77,6 +77,7 @@ int PeoManager::LoadXml(pugi::xml_node element) {
         return -1;
     }
     items = std::move(read);
+    AdoptAll();
     nextId = readNextId;
     eng::LogInfo("{}: {} characters read", kTag, items.size());
     return 0;

@@ -99,6 +99,9 @@ public:
     static LvlTableRow GetJingMaiLvlRow(int32_t a);
     static LvlTableRow GetGfDevourLvlRow(int32_t a);
     static LvlTableRow GetEqmDevourLvlRow(int32_t a);
+    // (n, 8n): the experience one body-tempering part needs at a level, and
+    // all eight parts together.
+    static std::pair<int32_t, int32_t> GetCuiTiNeed(int32_t lvl);
     static LvlTableRow GetCuiTiLvlRow(int32_t a);
 
     // ---- attribute bonuses ----

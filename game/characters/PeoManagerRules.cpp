@@ -230,7 +230,12 @@ LvlTableRow PeoManager::GetEqmDevourLvlRow(int32_t a) {
     return {1, static_cast<double>(PeoLinks::EqmDevourNeed(a)), 48};
 }
 
-LvlTableRow PeoManager::GetCuiTiLvlRow(int32_t a) { return {1, static_cast<double>(PeoLinks::CuiTiNeed(a)), 48}; }
+std::pair<int32_t, int32_t> PeoManager::GetCuiTiNeed(int32_t lvl) {
+    const int32_t n = 5 * lvl + 5;
+    return {n, 8 * n};
+}
+
+LvlTableRow PeoManager::GetCuiTiLvlRow(int32_t a) { return {1, static_cast<double>(GetCuiTiNeed(a).first), 48}; }
 
 // ---------------------------------------------------------------------------
 // Attribute bonuses
@@ -483,7 +488,7 @@ DuJieTermCounts PeoManager::GetDujieTerms(std::vector<DuJieTermInfo>& list, PeoI
             static constexpr int32_t kNeeds[9] = {0, 22, 18, 17, 13, 10, 8, 6, 4};
             const int32_t n = std::clamp(peo.GetLinggenTotal().second, 0, 8);
             DuJieTermInfo w{DuJieTermType::wulinggen,
-                            static_cast<double>(PeoLinks::GetItemCount(ItemId::dy_other_wxly, 0)),
+                            static_cast<double>(PeoLinks(peo.GetGame()).GetItemCount(ItemId::dy_other_wxly, 0)),
                             10.0 * kNeeds[n], false, false};
             w.isfinish = w.needv <= w.curv;
             list.push_back(w);

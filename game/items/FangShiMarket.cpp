@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/items/ItemManager.h"
 #include "game/items/OwnedData.h"
-#include "game/screens/ui/MainFunUI.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/ListItemData.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -92,8 +90,7 @@ void FangShiMarket::TickMarket(int64_t n) {
     }
     if (step.fired > 0 && kind_ == FangShiKind::buy) {
         GameData* g = owner_ ? owner_->Owner() : nullptr;
-        auto* gm = GameManager::Instance();
-        if (gm && !(g && g->tickManager.offlineRunning)) gm->SetBadge(BadgeId::fansghi, true);
+        if (g && !g->tickManager.offlineRunning) g->Port().SetBadge(BadgeId::fansghi, true);
     }
     if (autoBuy) {
         report.opencount = step.fired;

@@ -6,7 +6,6 @@
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "game/shell/Util.h"
@@ -52,6 +51,7 @@ GfData& GfData::operator=(const GfData& other) {
     perfect = other.perfect;
     zichuang = other.zichuang;
     elements = other.elements;
+    game_ = other.game_;
     // The copied table would answer for the other technique: install our own.
     proficiency = other.proficiency;
     proficiency.needTable = nullptr;
@@ -124,9 +124,8 @@ const LvlExpTrack& GfData::GetProficiency() const {
 }
 
 double GfData::GetPracticeRate(int32_t /*level*/) const {
-    GameManager* gm = GameManager::Instance();
-    if (gm == nullptr) return 0;
-    const std::shared_ptr<PeoInfo> player = gm->GetGameData().GetPlayer();
+    if (game_ == nullptr) return 0;
+    const std::shared_ptr<PeoInfo> player = game_->GetPlayer();
     if (!player) return 0;
     return player->CalcGfRate(*this).gf_cur_an;
 }

@@ -19,6 +19,7 @@
 
 namespace lingtai {
 
+class GameData;
 class PeoInfo;
 
 class GfData : public OwnedData {
@@ -63,7 +64,8 @@ public:
     void InstallLevelTable() const;
     // (need, level count) of the track at `level`.
     LvlNeed GetLvlNeed(int32_t level) const;
-    // Experience per ten ticks: the player's practice rate of this technique.
+    // Experience per ten ticks: the practice rate of this technique for the
+    // player of the state it belongs to (0 outside a state).
     double GetPracticeRate(int32_t level) const;
     // One idle step of practice over `ticks` ticks; the owner is not used.
     void Practice(int64_t ticks, const PeoInfo* owner = nullptr);
@@ -102,7 +104,11 @@ public:
     // Default name: the number grade × 1000 + 1000 + id.
     static constexpr const char* kDefaultNameFormat = "功法{0}";
 
+    // The state whose registry holds the technique.
+    void SetGame(GameData* game) { game_ = game; }
+
 private:
+    GameData* game_ = nullptr;
     std::string customname;
     bool perfect = false;
     bool zichuang = false;

@@ -97,7 +97,10 @@ std::string GfManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrN
 
 bool GfManager::LoadXml(pugi::xml_node element) {
     Clear();
-    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "technique", items, nextId)) return true;
+    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "technique", items, nextId)) {
+        AdoptAll();
+        return true;
+    }
     Clear();
     return false;
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "game/battles/DungeonManager.h"
 #include "game/characters/JingjieInfo.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
@@ -325,12 +324,6 @@ float ItemManager::GetCraftBaseRate(LianZhiMode, int32_t lvl) {
 }
 
 // ---- owner ----
-
-GameData* ItemManager::Owner() const {
-    if (owner_) return owner_;
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
 
 int32_t ItemManager::PlayerBigLvl() const {
     GameData* g = Owner();

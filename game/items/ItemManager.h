@@ -34,10 +34,10 @@ public:
     ItemManager(const ItemManager&) = delete;
     ItemManager& operator=(const ItemManager&) = delete;
 
-    // The game state this bag belongs to (player, dungeon record, clock).
-    // Unbound, the controller's game state is used.
+    // The game state this bag belongs to (player, dungeon record, clock);
+    // null for a bag on its own.
     void Bind(GameData& owner) { owner_ = &owner; }
-    GameData* Owner() const;
+    GameData* Owner() const { return owner_; }
 
     // ---- bag ----
     // Adds n units to the stack of the item at the level, making the stack

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/items/OwnedData.h"
 #include "game/screens/AchieveManager.h"
-#include "game/screens/ui/MainFunUI.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
@@ -26,7 +24,7 @@ void AchieveData::SetProgress(int64_t value) {
 
 void AchieveData::UpdateBadge() const {
     if (!IsClaimable()) return;
-    if (auto* gm = GameManager::Instance()) gm->SetBadge(BadgeId::archive, true);
+    if (GameData* g = manager_ ? manager_->Owner() : nullptr) g->Port().SetBadge(BadgeId::archive, true);
 }
 
 bool AchieveData::IsClaimable() const { return GetLadder().GetReachedStage(progress) >= claimed; }
@@ -41,9 +39,7 @@ std::tuple<int64_t, int64_t, RewardType, int64_t> AchieveData::GetStageInfo() co
 void AchieveData::ClaimStage(bool toast) {
     const auto [threshold, type, reward] = GetLadder().GetStage(claimed);
     (void)threshold;
-    GameData* g = manager_ ? manager_->Owner() : nullptr;
-    auto player = g ? g->GetPlayer() : nullptr;
-    AchieveManager::GrantCurrency(type, reward, toast, player.get());
+    if (GameData* g = manager_ ? manager_->Owner() : nullptr) AchieveManager::GrantCurrency(type, reward, toast, *g);
     claimed += 1;
 }
 

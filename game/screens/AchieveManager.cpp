@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/items/OwnedData.h"
-#include "game/shell/ui/FloatTips.h"
-#include "game/shell/ui/GameManager.h"
 #include "game/shell/ShellTypes.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
@@ -71,11 +69,6 @@ bool IsKnownKind(AchieveType kind) {
 
 AchieveManager::AchieveManager() = default;
 
-GameData* AchieveManager::Owner() const {
-    if (owner_) return owner_;
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
 
 TaskConfig AchieveManager::GetAchieveLadder(AchieveType kind) {
     TaskConfig ladder(RewardType::xianyu);
@@ -123,20 +116,13 @@ int64_t AchieveManager::GetProgress(AchieveType kind) const {
     return r ? r->GetProgress() : 0;
 }
 
-void AchieveManager::GrantCurrency(RewardType type, int64_t amount, bool toast, PeoInfo* player) {
+void AchieveManager::GrantCurrency(RewardType type, int64_t amount, bool toast, GameData& game) {
     if (type != RewardType::lingshi && type != RewardType::xianyu) return;
     const CurrencyType c = type == RewardType::lingshi ? CurrencyType::lingshi : CurrencyType::xianyu;
-    std::shared_ptr<PeoInfo> held;
-    if (!player) {
-        if (auto* gm = GameManager::Instance()) held = gm->GetGameData().GetPlayer();
-        player = held.get();
-    }
-    if (player) player->AddMoney(c, BigNum::FromLong(amount));
+    if (auto player = game.GetPlayer()) player->AddMoney(c, BigNum::FromLong(amount));
     if (!toast) return;
-    auto* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(TextTable::FormatWith(kRewardToastFormat, GetRewardName(type), Util::FormatLongText(amount)),
-                            kToastSeconds);
+    game.Port().ShowNotice(
+        TextTable::FormatWith(kRewardToastFormat, GetRewardName(type), Util::FormatLongText(amount)), kToastSeconds);
 }
 
 std::string AchieveManager::GetRewardName(RewardType type) {

@@ -32,9 +32,9 @@ public:
     AchieveManager(const AchieveManager&) = delete;
     AchieveManager& operator=(const AchieveManager&) = delete;
 
-    // The game state these records belong to; unbound, the controller's.
+    // The game state these records belong to; null for records on their own.
     void Bind(GameData& owner) { owner_ = &owner; }
-    GameData* Owner() const;
+    GameData* Owner() const { return owner_; }
 
     // What features call: every kind gets its record, then the kind's
     // progress grows by the amount (or is set to the value).
@@ -49,9 +49,9 @@ public:
 
     static TaskConfig GetAchieveLadder(AchieveType kind);
     static int GetStageCount() { return TaskConfig::kStageCount; }
-    // Adds the amount to the player's currency; with toast, a notice. The
-    // player is the controller's unless one is given.
-    static void GrantCurrency(RewardType type, int64_t amount, bool toast, PeoInfo* player = nullptr);
+    // Adds the amount to the currency of the game's player; with toast, a
+    // notice on that game's screen.
+    static void GrantCurrency(RewardType type, int64_t amount, bool toast, GameData& game);
     static std::string GetRewardName(RewardType type);
     static std::string GetValueText(AchieveType kind, int64_t value);
     // (title, description with the value).

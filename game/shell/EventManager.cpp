@@ -10,14 +10,14 @@ void EventManager::AddEvent(std::shared_ptr<GameEvent> event) {
     queue.push_back(std::move(event));
 }
 
-bool EventManager::RunDueEvent(int64_t day) {
+bool EventManager::RunDueEvent(int64_t day, GamePort& port) {
     RemoveDone();
     bool fired = false;
     // Firing may post further events; walk by index over a stable copy.
     auto snapshot = queue;
     for (auto& e : snapshot) {
         if (e->IsDone()) continue;
-        if (e->TryFire(day)) {
+        if (e->TryFire(day, port)) {
             fired = true;
             break;
         }

@@ -18,8 +18,9 @@ public:
     static constexpr const char* kTag = "events";
 
     void AddEvent(std::shared_ptr<GameEvent> event);
-    // Fires the first due event that is not done; true when one fired.
-    bool RunDueEvent(int64_t day);
+    // Fires the first due event that is not done on the port's screen; true
+    // when one fired.
+    bool RunDueEvent(int64_t day, GamePort& port);
     void RemoveDone();
     bool HasPendingKind(EventKind kind) const;
     int32_t GetCount() const { return static_cast<int32_t>(queue.size()); }

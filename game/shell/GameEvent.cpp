@@ -1,9 +1,9 @@
 #include "game/shell/GameEvent.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/ui/GameManager.h"
+#include "game/shell/GamePort.h"
 #include "game/shell/TextTable.h"
-#include "game/shell/ui/TipsBoxUI.h"
+#include "game/shell/TipsBoxInfo.h"
 
 #include <memory>
 
@@ -14,19 +14,14 @@ namespace {
 constexpr std::string_view kTipsEventFormat = "天时已至，今日为第{0}日。";
 
 // Opens the message box with one confirming button; false without a box.
-bool ShowEventBox(std::string text, std::function<int32_t(int32_t)> onOk) {
-    auto* gm = GameManager::Instance();
-    TipsBoxUI* box = gm ? gm->GetTipsBox() : nullptr;
-    if (!box) {
-        eng::LogError("event: no message box to show it");
-        return false;
-    }
+bool ShowEventBox(GamePort& port, std::string text, std::function<int32_t(int32_t)> onOk) {
     TipsBoxInfo info;
     info.des = std::move(text);
     info.btnTitle[0] = TextTable::GetText(2);
     info.onClickEvent = std::move(onOk);
-    box->ShowTips(info);
-    return true;
+    if (port.ShowMessageBox(info)) return true;
+    eng::LogError("event: no message box to show it");
+    return false;
 }
 
 }  // namespace
@@ -40,15 +35,15 @@ std::string_view EventKindName(EventKind kind) {
     return "event_null";
 }
 
-bool GameEvent::TryFire(int64_t day) {
+bool GameEvent::TryFire(int64_t day, GamePort& port) {
     if (day < dueDay) return false;
-    return Fire();
+    return Fire(port);
 }
 
 TipsEvent::TipsEvent(int64_t due) : GameEvent(due) { kind = EventKind::event_tips; }
 
-bool TipsEvent::Fire() {
-    bool shown = ShowEventBox(TextTable::FormatWith(kTipsEventFormat, dueDay), OkHandler(this));
+bool TipsEvent::Fire(GamePort& port) {
+    bool shown = ShowEventBox(port, TextTable::FormatWith(kTipsEventFormat, dueDay), OkHandler(this));
     if (shown) eng::LogInfo("event shown: day {}", dueDay);
     return shown;
 }
@@ -63,7 +58,7 @@ TextTipsEvent::TextTipsEvent(int64_t due, std::string msg) : GameEvent(due), mes
     priority = EventPriority::high;
 }
 
-bool TextTipsEvent::Fire() { return ShowEventBox(message, OkHandler(this)); }
+bool TextTipsEvent::Fire(GamePort& port) { return ShowEventBox(port, message, OkHandler(this)); }
 
 int32_t TextTipsEvent::OnOk(int32_t) {
     done = true;

@@ -9,6 +9,8 @@
 
 namespace lingtai {
 
+class GamePort;
+
 enum class EventKind : int { event_null = 0, event_tips = 1, event_tips2 = 2 };
 enum class EventPriority : int { very_low = 0, low = 10, medium = 20, high = 30 };
 
@@ -21,10 +23,11 @@ public:
     virtual ~GameEvent() = default;
 
     virtual void MarkDone() { done = true; }
-    // False before the due day; otherwise Fire().
-    virtual bool TryFire(int64_t day);
-    // Shows the event; true when it did. A plain event never fires.
-    virtual bool Fire() { return false; }
+    // False before the due day; otherwise Fire(port).
+    virtual bool TryFire(int64_t day, GamePort& port);
+    // Shows the event on the port's screen; true when it did. A plain event
+    // never fires.
+    virtual bool Fire(GamePort& /*port*/) { return false; }
 
     int64_t GetDueDay() const { return dueDay; }
     EventKind GetKind() const { return kind; }
@@ -54,7 +57,7 @@ class TipsEvent : public GameEvent {
 public:
     TipsEvent() : TipsEvent(0) {}
     explicit TipsEvent(int64_t dueDay);
-    bool Fire() override;
+    bool Fire(GamePort& port) override;
     int32_t OnOk(int32_t button);
 };
 
@@ -65,7 +68,7 @@ public:
 
     TextTipsEvent() : TextTipsEvent(0, std::string(kDefaultMessage)) {}
     TextTipsEvent(int64_t dueDay, std::string message);
-    bool Fire() override;
+    bool Fire(GamePort& port) override;
     int32_t OnOk(int32_t button);
     const std::string& GetMessage() const { return message; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Dictionary of game objects under integer ids handed out in order; base of the
-// roster and of the equipment, technique and sect registries.
+// roster and of the equipment, technique and sect registries. A registry
+// belongs to one game state, and objects that act on the rest of the game
+// (those with SetGame) are told that state when they enter it.
 #include "engine/core/Log.h"
 
 #include <cstdint>
@@ -8,6 +10,8 @@
 #include <memory>
 
 namespace lingtai {
+
+class GameData;
 
 template <typename T>
 class IdRegistry {
@@ -19,6 +23,13 @@ public:
         auto it = items.find(id);
         return it == items.end() ? nullptr : it->second;
     }
+
+    // The state this registry belongs to (null for a registry on its own).
+    void Bind(GameData& game) {
+        owner = &game;
+        AdoptAll();
+    }
+    GameData* Owner() const { return owner; }
 
 protected:
     // Stores the item under nextId and raises nextId. Refused (false, error
@@ -33,9 +44,15 @@ protected:
             eng::LogError("IdRegistry: id {} is already taken", nextId);
             return false;
         }
+        Adopt(*item);
         items.emplace(nextId, std::move(item));
         ++nextId;
         return true;
+    }
+
+    // Tells every object its state; after a save element was read.
+    void AdoptAll() {
+        for (auto& [id, item] : items) Adopt(*item);
     }
 
     // Ids are never reused: removing does not lower nextId.
@@ -48,6 +65,13 @@ protected:
 
     std::map<int32_t, std::shared_ptr<T>> items;
     int32_t nextId = 0;
+
+private:
+    void Adopt(T& item) {
+        if constexpr (requires(T& t, GameData* g) { t.SetGame(g); }) item.SetGame(owner);
+    }
+
+    GameData* owner = nullptr;
 };
 
 }  // namespace lingtai

@@ -17,4 +17,7 @@ enum class SoundId : int { bgm = 0, cell = 1, btn_func = 2, btn = 3, back = 4, f
 // The two currencies: spirit stones and immortal jade.
 enum class CurrencyType : int { lingshi = 0, xianyu = 1 };
 
+// The red-dot badges of the main screen's buttons.
+enum class BadgeId : int { archive = 0, fansghi = 1, ads_ls = 2, ads_xy = 3, boss = 4 };
+
 }  // namespace lingtai

@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/characters/PeoInfo.h"
-#include "game/screens/ui/GameBeiSuUI.h"
 #include "game/shell/GameEvent.h"
-#include "game/shell/ui/GameManager.h"
+#include "game/shell/GamePort.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -54,37 +53,45 @@ void TickManager::Tick() {
     }
     prevRealTime = Now();
 
-    GameManager* gm = GameManager::Instance();
+    GamePort& port = owner.Port();
     if (halfSecondTime >= 0.5f) {
-        if (gm) {
-            gm->RecalcPlayerRates();
-            gm->RefreshTopPanels();
-        } else {
-            owner.RecalcPlayerRates();
-        }
+        owner.RecalcPlayerRates();
+        port.RefreshPanels();
         halfSecondTime = 0.f;
     }
 
-    if (IsTickBlocked() || halted || (gm && gm->IsTickHalted())) return;
+    if (IsTickBlocked() || halted || IsTickHalted()) return;
     frameCount += 1;
     if (frameCount < framesPerBatch) return;
     const int32_t n = GetTickSpeed(true).first;
-    if (gm) {
-        gm->AdvanceTicks(n);
-        gm->RefreshTopPanels();
-    } else {
-        owner.AdvanceTicks(n);
-    }
+    owner.AdvanceTicks(n);
+    port.RefreshPanels();
     frameCount = 0;
 }
 
 bool TickManager::IsTickBlocked() {
-    if (auto* gm = GameManager::Instance(); gm && gm->IsPausingPanelOpen()) return true;
-    return owner.eventManager.RunDueEvent(owner.GetAbsDay());
+    if (owner.Port().IsPausingPanelOpen()) return true;
+    return owner.eventManager.RunDueEvent(owner.GetAbsDay(), owner.Port());
+}
+
+bool TickManager::IsTickHalted() {
+    const PeoInfo* player = owner.GetPlayer().get();
+    if (player && (player->IsDead() || player->IsTianjieDue())) {
+        halted = true;
+        return true;
+    }
+    return owner.Port().IsPausingPanelOpen();
+}
+
+SpeedRow TickManager::GetSpeedRow(int32_t level) {
+    const int32_t k = std::clamp(level, 0, kSpeedRowCount - 1);
+    if (k <= 1) return {10 * (k + 1), 0};
+    if (k <= 9) return {30 * (k - 1), k - 2};
+    return {300 + 60 * (k - 10), k - 2};
 }
 
 std::pair<int32_t, int32_t> TickManager::GetTickSpeed(bool withBonus) const {
-    const int32_t base = GameBeiSuUI::GetSpeedRow(GetSpeedLevel()).speed;
+    const int32_t base = GetSpeedRow(GetSpeedLevel()).speed;
     int32_t bonus = 0;
     if (withBonus) {
         if (const PeoInfo* p = owner.GetPlayer().get())
@@ -115,8 +122,7 @@ void TickManager::AnchorRealTime() {
 }
 
 DateTime TickManager::GetNow() const {
-    NetClock* clock = GameManager::GetNetClock();
-    DateTime base = clock ? clock->GetTime() : DateTimeMin();
+    const DateTime base = owner.Port().GetNetworkTime().value_or(DateTimeMin());
     const double elapsed = static_cast<double>(Now() - clockAnchor);
     return base + std::chrono::milliseconds(static_cast<int64_t>(elapsed * 1000.0));
 }
@@ -167,8 +173,7 @@ void TickManager::RemoveIdleOption(GuaJiOption o) {
 }
 
 std::string TickManager::ToXml() {
-    NetClock* clock = GameManager::GetNetClock();
-    const DateTime fetched = clock ? clock->GetTime() : DateTimeMin();
+    const DateTime fetched = owner.Port().GetNetworkTime().value_or(DateTimeMin());
     pugi::xml_document doc;
     pugi::xml_node el = doc.append_child(kTag);
     el.append_attribute(kAttrStart) = FormatDateTime(fetched).c_str();
@@ -279,13 +284,13 @@ struct OfflineRun {
 }  // namespace
 
 void TickManager::ApplyOfflineProgress() {
-    NetClock* clock = GameManager::GetNetClock();
-    if (!clock || !clock->GotTime()) {
+    const std::optional<DateTime> network = owner.Port().GetNetworkTime();
+    if (!network) {
         // The title screen lets no one in without a network time.
         eng::LogError("offline: no network time, time away not settled");
         return;
     }
-    const DateTime now = clock->GetTime();
+    const DateTime now = *network;
     const int64_t elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - saveTime).count();
     eng::LogInfo("offline: {} s away", elapsed);
     if (elapsed > 0) CountDownTimers(elapsed);

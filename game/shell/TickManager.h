@@ -4,7 +4,7 @@
 // keeps the speed-up level, the daily counters and the idle options. After a
 // load it grants the time spent away (offline progress).
 #include "game/shell/BuyFangShiInfo.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/DateTime.h"
 #include "game/shell/ShellTypes.h"
 
 #include <array>
@@ -24,6 +24,12 @@ namespace lingtai {
 class GameData;
 
 enum class TimerKey : int { lingshi = 0, xianyu = 1, beisu = 2 };
+
+// One row of the speed-up table.
+struct SpeedRow {
+    int32_t speed;        // ticks per second
+    int32_t requiredBig;  // big level needed to choose the row
+};
 enum class GuaJiOption : int { dujie = 0, mijing = 1, tianjie = 2, life = 3, autobuy = 4 };
 
 class TickManager {
@@ -32,6 +38,7 @@ public:
     static constexpr int kTickMultiplier = 22;
     // Frames reported longer than this skip the half-second pass.
     static constexpr double kLongFrameSeconds = 2.0;
+    static constexpr int32_t kSpeedRowCount = 50;
 
     explicit TickManager(GameData& owner);
 
@@ -39,6 +46,11 @@ public:
     void Tick();
     // A pausing panel is open, or a due event has just fired.
     bool IsTickBlocked();
+    // The player is dead or the tribulation is due (this stops the batches
+    // until the clock is restarted), or a pausing panel is open.
+    bool IsTickHalted();
+    // Row min(level, 49) of the speed table (a negative level reads row 0).
+    static SpeedRow GetSpeedRow(int32_t level);
     // (ticks per batch, multiplier); withBonus adds the player's tribulation bonus.
     std::pair<int32_t, int32_t> GetTickSpeed(bool withBonus) const;
     int32_t GetSpeedLevel() const { return static_cast<int32_t>(speedLevel); }

@@ -9,12 +9,27 @@
 
 namespace lingtai {
 
-GameData::GameData() : tickManager(*this) {
-    // These managers reach the player, clock and rosters of this slot.
+namespace {
+
+// The port of a state that no controller drives: nothing shows.
+GamePort& IdlePort() {
+    static GamePort idle;
+    return idle;
+}
+
+}  // namespace
+
+GameData::GameData() : tickManager(*this), port(&IdlePort()) {
+    // These managers and the objects they hold act on this state only.
+    peoManager.Bind(*this);
+    gfManager.Bind(*this);
+    sectManager.Bind(*this);
     itemManager.Bind(*this);
     dungeonManager.Bind(*this);
     achieveManager.Bind(*this);
 }
+
+void GameData::SetPort(GamePort* p) { port = p ? p : &IdlePort(); }
 
 std::shared_ptr<PeoInfo> GameData::GetPlayer() {
     if (!player) player = peoManager.Get(0);

@@ -1,6 +1,8 @@
 #pragma once
 // The state root of one save slot: the calendar, every manager of the game
-// state, the install-wide records and a few per-slot counters.
+// state, the install-wide records and a few per-slot counters. Its rules reach
+// the screen only through its port (a do-nothing one until the game connects
+// its controller), so two states never touch each other.
 #include "game/battles/DungeonManager.h"
 #include "game/battles/SectManager.h"
 #include "game/characters/PeoManager.h"
@@ -9,6 +11,7 @@
 #include "game/items/ItemManager.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/GamePort.h"
 #include "game/shell/TickManager.h"
 #include "game/state/GlobalData.h"
 
@@ -24,6 +27,11 @@ public:
     GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
+
+    // Where this state's rules tell the screen something. The port must
+    // outlive the state or be disconnected (null: the do-nothing port).
+    GamePort& Port() const { return *port; }
+    void SetPort(GamePort* p);
 
     // The player (roster id 0), looked up again while there is none.
     std::shared_ptr<PeoInfo> GetPlayer();
@@ -78,6 +86,7 @@ public:
     int32_t slotIndex = 0;
 
 private:
+    GamePort* port;
     std::shared_ptr<PeoInfo> player;
     std::vector<int32_t> usedGiftCodes;
     int64_t bossCount = 0;

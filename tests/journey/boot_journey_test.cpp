@@ -7,7 +7,7 @@
 #include "game/Game.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/GameManager.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 #include "game/state/GameData.h"
 #include "tests/support/JourneyHarness.h"
 

@@ -30,9 +30,6 @@ class AptitudeRadar;
 class LinggenBar;
 class PeoInfo;
 
-// Red-dot badges of main-screen buttons.
-enum class BadgeId : int { archive = 0, fansghi = 1, ads_ls = 2, ads_xy = 3, boss = 4 };
-
 class MainFunUI : public BaseUI {
 public:
     // One button that opens a panel, optionally behind a big-level guard.

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/ListView.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "game/shell/ui/AppLifecycle.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/FloatTips.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
@@ -124,14 +124,7 @@ bool GameManager::CheckPlayerDead(bool showNotice) {
     return true;
 }
 
-bool GameManager::IsTickHalted() {
-    auto player = gameData->GetPlayer();
-    if (player && (player->IsDead() || player->IsTianjieDue())) {
-        gameData->tickManager.halted = true;
-        return true;
-    }
-    return IsPausingPanelOpen();
-}
+bool GameManager::IsTickHalted() { return gameData->tickManager.IsTickHalted(); }
 
 bool GameManager::IsPausingPanelOpen() {
     for (auto& [id, panel] : panels)
@@ -163,6 +156,25 @@ void GameManager::RefreshBadges() {
 
 void GameManager::RefreshMainFun() {
     if (mainFun) mainFun->RefreshOnTick();
+}
+
+void GameManager::ShowNotice(std::string_view text, float seconds) {
+    if (floatTips) floatTips->ShowFloatTips(text, seconds);
+}
+
+bool GameManager::ShowMessageBox(const TipsBoxInfo& info) {
+    if (!tipsBox) return false;
+    tipsBox->ShowTips(info);
+    return true;
+}
+
+void GameManager::OpenPanel(PanelId id) {
+    if (HasPanel(id)) GetPanel(id).Open();
+}
+
+std::optional<DateTime> GameManager::GetNetworkTime() const {
+    if (!netClock || !netClock->GotTime()) return std::nullopt;
+    return netClock->GetTime();
 }
 
 float GameManager::MatchFactor(int width, int height) {

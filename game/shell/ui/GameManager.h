@@ -2,8 +2,10 @@
 // The one long-lived controller of the running game. It sits on the game's
 // root node beside AppLifecycle and NetClock, owns the state root of the
 // current slot and the registry of panels, and offers the services every
-// panel calls: panel lookup, the refresh walk, the dead-player check.
+// panel calls: panel lookup, the refresh walk, the dead-player check. It is
+// also the port through which the rules of its state reach the screen.
 #include "engine/ui/Component.h"
+#include "game/shell/GamePort.h"
 #include "game/shell/PanelId.h"
 #include "game/shell/ShellTypes.h"
 
@@ -26,7 +28,6 @@ class HelpUI;
 class MainFunUI;
 class NetClock;
 class TipsBoxUI;
-enum class BadgeId : int;
 
 // A panel lookup or registration that the interface layout does not allow.
 class PanelError : public std::logic_error {
@@ -34,7 +35,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-class GameManager : public eng::Component {
+class GameManager : public eng::Component, public GamePort {
 public:
     // Child names that set-up looks up.
     static constexpr const char* kUiRootName = "uiRoot";
@@ -72,17 +73,24 @@ public:
     void RefreshTopPanels();
     bool CheckPlayerDead(bool showNotice);
     bool IsTickHalted();
-    bool IsPausingPanelOpen();
+    bool IsPausingPanelOpen() override;
     void AdvanceTicks(int64_t n);
     void RecalcPlayerRates();
     void EnterGame();
     void SetInGame(bool v) { inGame = v; }
     bool IsInGame() const { return inGame; }
     void OnInitFinish();
-    LanguageId GetLanguage() const { return LanguageId::cn; }
-    void SetBadge(BadgeId id, bool on);
+    LanguageId GetLanguage() const override { return LanguageId::cn; }
+    void SetBadge(BadgeId id, bool on) override;
     void RefreshBadges();
     void RefreshMainFun();
+
+    // ---- the port of the game's state ----
+    void ShowNotice(std::string_view text, float seconds) override;
+    bool ShowMessageBox(const TipsBoxInfo& info) override;
+    void OpenPanel(PanelId id) override;
+    void RefreshPanels() override { RefreshTopPanels(); }
+    std::optional<DateTime> GetNetworkTime() const override;
 
     GameData& GetGameData() const { return *gameData; }
     FloatTips* GetFloatTips() const { return floatTips; }

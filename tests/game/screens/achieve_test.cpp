@@ -156,9 +156,9 @@ TEST_F(AchieveTest, LoweringALevelTakesNothingBackAndAFullLadderStaysDone) {
 }
 
 TEST_F(AchieveTest, GrantsBothCurrencies) {
-    AchieveManager::GrantCurrency(RewardType::lingshi, 250, false, player.get());
-    AchieveManager::GrantCurrency(RewardType::xianyu, 40, false, player.get());
-    AchieveManager::GrantCurrency(static_cast<RewardType>(7), 999, false, player.get());
+    AchieveManager::GrantCurrency(RewardType::lingshi, 250, false, data);
+    AchieveManager::GrantCurrency(RewardType::xianyu, 40, false, data);
+    AchieveManager::GrantCurrency(static_cast<RewardType>(7), 999, false, data);
     EXPECT_EQ(player->GetMoney(CurrencyType::lingshi), BigNum::FromInt(250));
     EXPECT_EQ(Jade(), BigNum::FromInt(40));
 }

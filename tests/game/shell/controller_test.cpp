@@ -52,6 +52,7 @@ protected:
         p = &panels->AddChild("P")->AddComponent<ProbePanel>(static_cast<PanelId>(51), &log, true);
         panels->AddChild("stray");
         gm = &root.AddComponent<GameManager>();
+        gm->GetGameData().SetPort(gm);  // as the game connects it
         p->SetPausesTick(true);
     }
     eng::Node root{"root"};

@@ -4,7 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Node.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

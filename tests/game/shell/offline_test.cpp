@@ -7,12 +7,12 @@
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Node.h"
 #include "game/shell/GameEvent.h"
-#include "game/shell/ui/GameManager.h"
-#include "game/shell/NetClock.h"
+#include "game/shell/ui/NetClock.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "tests/support/RecordingPort.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,6 @@ protected:
         NewSlot();
     }
     void TearDown() override {
-        GameManager::SetNetClock(nullptr);
         data.reset();
         clockNode.reset();
         eng::RoutineScheduler::Reset();
@@ -84,13 +83,15 @@ protected:
             eng::RoutineScheduler::Tick(1.0 / 30.0);
         }
         ASSERT_EQ(FormatDateTime(clock.GetTime()), kNow);
-        GameManager::SetNetClock(&clock);
+        // The controller reports the clock's answer to the slot's rules.
+        port.networkTime = clock.GetTime();
     }
 
     // A fresh slot whose player stands at big level 4, outside the
     // tribulation stage, with 50 years of life left.
     void NewSlot() {
         data = std::make_unique<GameData>();
+        data->SetPort(&port);
         player = data->peoManager.CreatePeo(false);
         player->SetLvl(4, 1);
         player->SetAge(18);
@@ -141,6 +142,7 @@ protected:
     test::TempDir dir;
     std::shared_ptr<eng::FakeHttpClient> http;
     std::unique_ptr<eng::Node> clockNode;
+    test::RecordingPort port;
     std::unique_ptr<GameData> data;
     std::shared_ptr<PeoInfo> player;
 };
@@ -320,7 +322,7 @@ TEST_F(OfflineTest, NewDayClearsTheCountersAlsoWhenIdling) {
 }
 
 TEST_F(OfflineTest, WithoutANetworkTimeNothingIsSettled) {
-    GameManager::SetNetClock(nullptr);
+    port.networkTime.reset();
     LoadClock("2024-12-31 17:00:00", 20241231, true);
     clock().AddDailyCount(CurrencyType::lingshi);
     clock().SetTimer(TimerKey::beisu, 10);

@@ -174,19 +174,20 @@ TEST_F(MessageTest, EventsAreShownOneAtATimeInPostingOrder) {
 
 TEST(EventQueue, DueDaysDoneEventsAndPlainEvents) {
     EventManager events;
-    EXPECT_FALSE(events.RunDueEvent(100));
+    GamePort port;
+    EXPECT_FALSE(events.RunDueEvent(100, port));
     auto plain = std::make_shared<GameEvent>(0);
     events.AddEvent(plain);
-    EXPECT_FALSE(events.RunDueEvent(100));  // never fires, stays queued
+    EXPECT_FALSE(events.RunDueEvent(100, port));  // never fires, stays queued
     EXPECT_EQ(events.GetCount(), 1);
     auto done = std::make_shared<TextTipsEvent>(0, "x");
     done->MarkDone();
     events.AddEvent(done);
     EXPECT_FALSE(events.HasPendingKind(EventKind::event_tips));
-    EXPECT_FALSE(events.RunDueEvent(100));
+    EXPECT_FALSE(events.RunDueEvent(100, port));
     EXPECT_EQ(events.GetCount(), 1);
     auto later = std::make_shared<TipsEvent>(5);
-    EXPECT_FALSE(later->TryFire(4));  // before its day: not even tried
+    EXPECT_FALSE(later->TryFire(4, port));  // before its day: not even tried
     EXPECT_EQ(later->GetPriority(), EventPriority::low);
     EXPECT_EQ(TextTipsEvent().GetPriority(), EventPriority::high);
 }

@@ -4,29 +4,15 @@
 // game trusts no device clock; every game date starts from this time.
 #include "engine/core/Routine.h"
 #include "engine/ui/Component.h"
+#include "game/shell/DateTime.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lingtai {
-
-// A calendar date and time, millisecond resolution, no zone attached.
-using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
-
-// 0001-01-01 00:00:00: "no time".
-DateTime DateTimeMin();
-DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-// "yyyy-MM-dd HH:mm:ss" (milliseconds dropped).
-std::string FormatDateTime(DateTime t);
-// Reads FormatDateTime's text (also with a 'T' between date and time).
-std::optional<DateTime> ParseDateTime(std::string_view text);
-// year × 10000 + month × 100 + day.
-int DayNumberOf(DateTime t);
 
 enum class TimeRequestResult : int { init = 0, sucess = 1, fail = 2 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// The player of the running game, for panels and widgets: null before the
+// controller exists or before a character was created or loaded.
+#include <memory>
+
+namespace lingtai {
+
+class PeoInfo;
+
+std::shared_ptr<PeoInfo> CurrentPlayer();
+
+}  // namespace lingtai
