@@ -6,6 +6,7 @@
 #include "game/screens/ui/InitBaseSdkUI.h"
 #include "game/screens/ui/MainUI.h"
 #include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "tests/game/shell/shell_test_support.h"
@@ -142,6 +143,15 @@ TEST_F(LightController, DeadPlayerHaltsTheClock) {
     EXPECT_TRUE(gm->CheckPlayerDead(false));
     EXPECT_TRUE(gm->IsTickHalted());
     EXPECT_TRUE(gm->GetGameData().tickManager.halted);
+}
+
+TEST(PlayerHelper, IsTheRunningGamesPlayerOnceThereIsOne) {
+    EXPECT_EQ(CurrentPlayer(), nullptr);  // no controller
+    GameHarness h;
+    EXPECT_EQ(CurrentPlayer(), nullptr);  // no character yet
+    h.EnterNewGame();
+    ASSERT_NE(CurrentPlayer(), nullptr);
+    EXPECT_EQ(CurrentPlayer(), h.data().GetPlayer());
 }
 
 TEST(ScreenFit, MatchFactorsAndSafeArea) {
