@@ -2,12 +2,14 @@
 // the game, the engine's core nothing of the rest of the engine, and the
 // rules of the game (every file under game/ outside its ui/ folders and the
 // composition root) reach neither a panel, nor the controller, nor the
-// engine's scene graph and widgets.
+// engine's screen (scene graph and widgets, renderers, the frame loop),
+// directly or through another header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +43,9 @@ std::string Forbidden(const std::string& file, const std::string& target) {
         if (fs::path(target).filename() == "GameManager.h") return "a rule includes the controller";
         if (IsGameUi(target)) return "a rule includes a panel";
         if (IsCompositionRoot(target)) return "a rule includes the composition root";
-        if (StartsWith(target, "engine/ui/")) return "a rule includes the scene graph";
+        if (StartsWith(target, "engine/ui/") || StartsWith(target, "engine/render/") ||
+            StartsWith(target, "engine/app/"))
+            return "a rule includes the engine's screen";
     }
     return "";
 }
@@ -120,6 +124,24 @@ std::vector<Source> ReadSources(const fs::path& root) {
     return sources;
 }
 
+// Every file `s` reaches through the tree's headers, each with the header
+// `s` includes on the way.
+std::map<std::string, std::string> Reached(const std::map<std::string, const Source*>& byPath, const Source& s) {
+    std::map<std::string, std::string> via;
+    std::vector<std::string> todo;
+    for (const std::string& t : s.includes)
+        if (via.emplace(t, t).second) todo.push_back(t);
+    while (!todo.empty()) {
+        const std::string at = todo.back();
+        todo.pop_back();
+        const auto it = byPath.find(at);
+        if (it == byPath.end()) continue;
+        for (const std::string& t : it->second->includes)
+            if (via.emplace(t, via[at]).second) todo.push_back(t);
+    }
+    return via;
+}
+
 TEST(Layers, TheRulesOfTheHouseOnSampleEdges) {
     struct Case {
         const char* file;
@@ -134,6 +156,8 @@ TEST(Layers, TheRulesOfTheHouseOnSampleEdges) {
              Case{"game/shell/TickManager.cpp", "game/screens/ui/GameBeiSuUI.h", false},
              Case{"game/characters/PeoInfo.cpp", "game/shell/ui/GameManager.h", false},
              Case{"game/shell/NetClock.h", "engine/ui/Component.h", false},
+             Case{"game/shell/SoundManager.cpp", "engine/render/Renderer.h", false},
+             Case{"game/shell/SoundManager.cpp", "engine/audio/Audio.h", true},
              Case{"game/state/GameData.h", "game/shell/GamePort.h", true},
              Case{"game/state/SlotFile.cpp", "game/Game.h", false},
              Case{"game/items/GfData.cpp", "engine/core/Random.h", true},
@@ -154,15 +178,18 @@ TEST(Layers, TheRulesOfTheHouseOnSampleEdges) {
 TEST(Layers, NoFileOfTheTreeBreaksThem) {
     const fs::path root = fs::path(LINGTAI_TEST_SOURCE_DIR).parent_path();
     const std::vector<Source> sources = ReadSources(root);
+    std::map<std::string, const Source*> byPath;
+    for (const Source& s : sources) byPath.emplace(s.path, &s);
     // A walk that found nothing would pass for the wrong reason.
     size_t models = 0, edges = 0;
     std::vector<std::string> broken;
     for (const Source& s : sources) {
         if (IsModel(s.path)) ++models;
-        for (const std::string& target : s.includes) {
-            ++edges;
+        edges += s.includes.size();
+        for (const auto& [target, first] : Reached(byPath, s)) {
             if (const std::string why = Forbidden(s.path, target); !why.empty())
-                broken.push_back(s.path + " -> " + target + ": " + why);
+                broken.push_back(s.path + " -> " + target + (first == target ? "" : " (through " + first + ")") +
+                                 ": " + why);
         }
         if (const std::string why = ForbiddenCall(s.path, s.text); !why.empty())
             broken.push_back(s.path + ": " + why);
