@@ -155,6 +155,9 @@ Game::Game(eng::Canvas& c, std::vector<std::string> timeSources) : canvas(c) {
     root->AddComponent<AdsManager>();
     root->AddComponent<AppLifecycle>();
     manager = &root->AddComponent<GameManager>();
+    // The panels bound their children as the controller set them up.
+    for (const BaseUI* panel : manager->RegistrationOrder())
+        for (const std::string& e : panel->BindErrors()) errors += e + "\n";
 }
 
 Game::~Game() {

@@ -12,7 +12,7 @@ SpeedRow GameBeiSuUI::GetSpeedRow(int32_t level) {
 }
 
 void GameBeiSuUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

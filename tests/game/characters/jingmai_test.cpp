@@ -19,7 +19,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/shell/Util.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LookCheck.h"
 #include "tests/support/PanelReads.h"
 
@@ -138,7 +138,7 @@ TEST_F(JingMaiPanel, TrainOnceTapPaysShowsTheGainAndRepaintsTheRow) {
     const std::string name = JingjieInfo::GetJingMaiName(JingMaiType::jm_0);
     EXPECT_EQ(CellText(0, "name"), name);
     // The first cell of the list shows the first meridian.
-    EXPECT_EQ(Tap("box/list/Viewport/Content/row/train"), "");
+    EXPECT_EQ(Tap("box/list/Viewport/Content/row_0/train"), "");
     EXPECT_EQ(track(0).GetExp(), 50);
     EXPECT_EQ(Money(CurrencyType::xianyu), 40);
     EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kTrainNoticeFormat, name, "50"));

@@ -11,7 +11,7 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LookCheck.h"
 #include "tests/support/PanelReads.h"
 

@@ -8,7 +8,7 @@
 #include "game/characters/PeoManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GlobalData.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LookCheck.h"
 #include "tests/support/PanelReads.h"
 

@@ -1,6 +1,8 @@
 // The controller: start-up and registration, screen fit, the refresh walk
 // and open orders, pausing, the clock in game, the lifecycle saves.
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Node.h"
 #include "game/screens/ui/InitBaseSdkUI.h"
@@ -8,7 +10,7 @@
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
