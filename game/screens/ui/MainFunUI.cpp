@@ -162,11 +162,11 @@ void MainFunUI::Init() {
     for (const char* path : {kExplorePath, kTrialPath, kRingRollPath, kRevivePath})
         BindButton(path, [this] { NotBuilt(); });
 
-    slotGrid = Bind(kSlotGridPath);
+    slotGrid = Bind<eng::GridLayoutGroup>(kSlotGridPath);
     for (int s = 0; s < kSlotCount; ++s) {
         SlotWidgets& w = slots[static_cast<size_t>(s)];
         const std::string name = TextTable::FormatWith(kSlotNameFormat, s);
-        w.button = BindButton(*slotGrid, name, [this] { NotBuilt(); });
+        w.button = BindButton(slotGrid->node(), name, [this] { NotBuilt(); });
         w.label = Bind<eng::Text>(w.button->node(), kSlotLabelChild);
         w.name = Bind<eng::Text>(w.button->node(), kSlotItemNameChild);
         w.lock = Bind<eng::Text>(w.button->node(), kSlotLockChild);
@@ -181,7 +181,7 @@ void MainFunUI::Init() {
 void MainFunUI::Open() {
     RefreshMainFun();
     BaseUI::Open();
-    FitGridCellWidth(slotGrid);
+    FitGridCellWidth(*slotGrid);
     RefreshBadges();
     // A badge switched on while the screen was hidden lost its pulse; start it again.
     for (auto& [id, button] : badges) {
@@ -195,18 +195,16 @@ bool MainFunUI::RefreshOnTick() {
     return false;
 }
 
-// ---- button plumbing -----------------------------------------------------------
+// ---- widget plumbing -----------------------------------------------------------
 
-void MainFunUI::FitGridCellWidth(eng::Node* grid) {
-    auto* g = grid ? grid->GetComponent<eng::GridLayoutGroup>() : nullptr;
-    if (!g) return;
-    const int columns = g->ConstraintCount() > 0 ? g->ConstraintCount() : g->Columns();
+void MainFunUI::FitGridCellWidth(eng::GridLayoutGroup& grid) {
+    const int columns = grid.ConstraintCount() > 0 ? grid.ConstraintCount() : grid.Columns();
     if (columns <= 0) return;
-    const float width = grid->Rect().Width();
+    const float width = grid.node().Rect().Width();
     const float cell =
-        (width - g->Spacing().x * static_cast<float>(columns - 1) - 2.f * g->GetPadding().left) /
+        (width - grid.Spacing().x * static_cast<float>(columns - 1) - 2.f * grid.GetPadding().left) /
         static_cast<float>(columns);
-    if (cell > 0) g->SetCellSize({cell, g->CellSize().y});
+    if (cell > 0) grid.SetCellSize({cell, grid.CellSize().y});
 }
 
 MainFunUI::ProgressBar MainFunUI::BindProgressBar(BaseUI& panel, eng::Node& root, std::string_view path) {

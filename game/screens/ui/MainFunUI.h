@@ -19,6 +19,7 @@
 
 namespace eng {
 class Button;
+class GridLayoutGroup;
 class Node;
 class Slider;
 class Text;
@@ -145,7 +146,7 @@ public:
     static ProgressBar BindProgressBar(BaseUI& panel, eng::Node& root, std::string_view path);
     // current of maximum on the bar and in its label, the label named by the text id.
     static void SetProgressBar(const ProgressBar& bar, int textId, double current, double maximum);
-    static void FitGridCellWidth(eng::Node* grid);
+    static void FitGridCellWidth(eng::GridLayoutGroup& grid);
 
     // Handlers.
     void OpenRoute(const Route& route);
@@ -206,7 +207,7 @@ private:
     eng::Text* attrHeaderText = nullptr;
     eng::Text* attrText0 = nullptr;
     eng::Text* attrText1 = nullptr;
-    eng::Node* slotGrid = nullptr;
+    eng::GridLayoutGroup* slotGrid = nullptr;
     struct SlotWidgets {
         eng::Button* button = nullptr;
         eng::Text* label = nullptr;
