@@ -1,6 +1,5 @@
 #include "game/characters/ui/AddTianfuListUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
@@ -66,6 +65,14 @@ LvlUpCost AddTianfuListUI::GetLvlUpCost(int32_t lvl) {
 
 std::string AddTianfuListUI::AttrText(AttrType attr, const AttrDict& dict) {
     return GfManager::GetAttrText(attr, dict.Get(attr));
+}
+
+void AddTianfuListUI::ShowGrowthAttrs(eng::Text& first, eng::Text& second, std::string_view fourFormat,
+                                      std::string_view threeFormat, const AttrDict& attrs) {
+    first.SetText(TextTable::FormatWith(fourFormat, AttrText(AttrType::hp, attrs), AttrText(AttrType::atk, attrs),
+                                        AttrText(AttrType::def, attrs), AttrText(AttrType::xiuweisudu, attrs)));
+    second.SetText(TextTable::FormatWith(threeFormat, AttrText(AttrType::battleexpsudu, attrs),
+                                         AttrText(AttrType::lingshidudu, attrs), AttrText(AttrType::gf_sudu, attrs)));
 }
 
 std::string AddTianfuListUI::GetAptitudeDes(AptitudeType k) {
@@ -142,12 +149,7 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
                                {p.GetAptitude(AptitudeType::qg), p.GetAptitude(AptitudeType::ss),
                                 p.GetAptitude(AptitudeType::gg), p.GetAptitude(AptitudeType::wx),
                                 p.GetAptitude(AptitudeType::jy)});
-    attr0Text->SetText(TextTable::FormatWith(kAttr4Format, AttrText(AttrType::hp, attrs),
-                                             AttrText(AttrType::atk, attrs), AttrText(AttrType::def, attrs),
-                                             AttrText(AttrType::xiuweisudu, attrs)));
-    attr1Text->SetText(TextTable::FormatWith(kAttr3Format, AttrText(AttrType::battleexpsudu, attrs),
-                                             AttrText(AttrType::lingshidudu, attrs),
-                                             AttrText(AttrType::gf_sudu, attrs)));
+    ShowGrowthAttrs(*attr0Text, *attr1Text, kAttr4Format, kAttr3Format, attrs);
 }
 
 void AddTianfuListUI::BindRow(ListCell& cell) { BindPillRow(*this, cell); }

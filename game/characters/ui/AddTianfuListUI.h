@@ -125,6 +125,11 @@ public:
     static int64_t GetLvlUpItemNeed(int32_t lvl);
     // The attribute line of a value from the dictionary (0 when absent).
     static std::string AttrText(AttrType attr, const AttrDict& dict);
+    // The seven attributes that talents and spirit rings raise, in two texts:
+    // life, attack, defence and cultivation speed in `first` (fourFormat),
+    // battle experience, spirit stone and technique speed in `second`.
+    static void ShowGrowthAttrs(eng::Text& first, eng::Text& second, std::string_view fourFormat,
+                                std::string_view threeFormat, const AttrDict& attrs);
     // What an aptitude or element raises: a heading and the attribute names.
     static std::string GetAptitudeDes(AptitudeType k);
     static std::string GetElementDes(ElementType e);

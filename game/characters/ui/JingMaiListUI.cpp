@@ -1,6 +1,5 @@
 #include "game/characters/ui/JingMaiListUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/ScrollRect.h"

@@ -1,10 +1,10 @@
 #include "game/characters/ui/LingHuanUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/characters/PeoInfo.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
 #include "game/shell/ui/GameManager.h"
@@ -61,10 +61,6 @@ void LingHuanUI::OnBack() { CloseAndRefreshBelow(); }
 
 void LingHuanUI::OnRowClick(ListCell&, ListItemData&, int32_t) { PlaySound(SoundId::btn); }
 
-std::string LingHuanUI::AttrText(AttrType type, const AttrDict& attrs) {
-    return GfManager::GetAttrText(type, attrs.Get(type));
-}
-
 void LingHuanUI::Refresh(bool scrollToTop) {
     auto player = Player();
     if (!player) return;
@@ -78,12 +74,7 @@ void LingHuanUI::Refresh(bool scrollToTop) {
 
     AttrDict attrs;
     player->AddLinghuanAttrs(attrs);
-    attr0Text->SetText(TextTable::FormatWith(kFourAttrFormat, AttrText(AttrType::hp, attrs),
-                                             AttrText(AttrType::atk, attrs), AttrText(AttrType::def, attrs),
-                                             AttrText(AttrType::xiuweisudu, attrs)));
-    attr1Text->SetText(TextTable::FormatWith(kThreeAttrFormat, AttrText(AttrType::battleexpsudu, attrs),
-                                             AttrText(AttrType::lingshidudu, attrs),
-                                             AttrText(AttrType::gf_sudu, attrs)));
+    AddTianfuListUI::ShowGrowthAttrs(*attr0Text, *attr1Text, kFourAttrFormat, kThreeAttrFormat, attrs);
 }
 
 void LingHuanUI::OnUpdateRow(ListCell& cell, ListItemData& row) {

@@ -55,7 +55,6 @@ public:
     void Refresh(bool scrollToTop);
     void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
-    static std::string AttrText(AttrType type, const AttrDict& attrs);
 
     ListView* GetListView() const { return listView; }
 

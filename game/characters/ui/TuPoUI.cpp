@@ -1,6 +1,5 @@
 #include "game/characters/ui/TuPoUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"

@@ -1,6 +1,5 @@
 #include "game/screens/ui/MainFunUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -17,10 +16,8 @@
 #include "game/items/EqmManager.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"
 #include "game/shell/Util.h"
