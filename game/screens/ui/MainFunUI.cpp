@@ -170,8 +170,8 @@ void MainFunUI::Init() {
     }
 
     badges.clear();
-    badges[BadgeId::archive] = BindButton("bottom/achieve", nullptr);
-    badges[BadgeId::fansghi] = BindButton("bottom/fangshi", nullptr);
+    badges[BadgeId::archive] = BindButton(kAchievePath, nullptr);
+    badges[BadgeId::fansghi] = BindButton(kFangshiPath, nullptr);
     Close();
 }
 

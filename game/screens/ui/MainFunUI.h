@@ -100,6 +100,9 @@ public:
     static constexpr const char* kSlotLabelChild = "label";
     static constexpr const char* kSlotItemNameChild = "name";
     static constexpr const char* kSlotLockChild = "lock";
+    // The buttons that carry a badge.
+    static constexpr const char* kAchievePath = "bottom/achieve";
+    static constexpr const char* kFangshiPath = "bottom/fangshi";
     // The label inside a progress bar.
     static constexpr const char* kBarLabelChild = "label";
 
