@@ -1,8 +1,9 @@
 #pragma once
 // Base of the panels built from child texts, floating notices, a way back and
-// a list of rows (the growth panels, the title screen's slots, the main
-// screen): the button sound, the label format, the start of a handler that
-// changes the player, and the list whose rows it binds, paints and answers.
+// a list of rows, whatever their subsystem (the growth panels, the title
+// screen's slots, the main screen, the dialogs): the button sound, the label
+// format, the start of a handler that changes the player, and the list whose
+// rows it binds, paints and answers.
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ShellTypes.h"
 
