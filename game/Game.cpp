@@ -158,6 +158,9 @@ Game::Game(eng::Canvas& c, std::vector<std::string> timeSources) : canvas(c) {
     manager = &root->AddComponent<GameManager>();
     // The rules of the game's state tell the screen through the controller.
     manager->GetGameData().SetPort(manager);
+    // The panels bound their children as the controller set them up.
+    for (const BaseUI* panel : manager->RegistrationOrder())
+        for (const std::string& e : panel->BindErrors()) errors += e + "\n";
 }
 
 Game::~Game() {

@@ -42,7 +42,8 @@ public:
 
     GameManager& Manager() const { return *manager; }
     eng::Node& Root() const { return *root; }
-    // Layout problems met while building (empty when all was well).
+    // Layout problems met while building, and the children a panel looked
+    // up and did not find (empty when all was well).
     const std::string& Errors() const { return errors; }
 
 private:

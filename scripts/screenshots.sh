@@ -52,7 +52,7 @@ cat > "$work/shots.script" <<SCRIPT
 # Headless frames outrun the network answer: plenty of frames for the title.
 wait 300
 screenshot $root/docs/title.png
-tap $panels/MainUI/box/slots/list/Viewport/Content/slot_0/main
+tap $panels/MainUI/box/slots/list/Viewport/Content/row_0/main
 screenshot $root/docs/creation.png
 tap $panels/InitPeoInfoUI/box/confirm
 frames 60

@@ -51,7 +51,7 @@ TEST_F(Growth2Journey, TrainAMeridianThenMeetTheReincarnationGuard) {
     EXPECT_EQ(meridians.GetCurrency(), CurrencyType::lingshi);
     const BigNum before = player->GetMoney(CurrencyType::lingshi);
     ASSERT_GE(before, price);
-    ASSERT_EQ(Tap(std::string(kPanels) + "JingMaiListUI/box/list/Viewport/Content/row/train"), "");
+    ASSERT_EQ(Tap(std::string(kPanels) + "JingMaiListUI/box/list/Viewport/Content/row_0/train"), "");
     const LvlExpTrack& first = player->GetJingMaiTrack(JingMaiType::jm_0);
     EXPECT_EQ(first.GetExp(), 50);
     EXPECT_EQ(player->GetMoney(CurrencyType::lingshi), before - price);

@@ -57,10 +57,10 @@ TEST_F(NewPlayerJourney, CreatePlaySaveAndLoadAgain) {
     ASSERT_NO_FATAL_FAILURE(Agree());
     WaitForSlots();
     EXPECT_TRUE(title().GotNetTime());
-    EXPECT_FALSE(Shows(std::string(kRows) + "slot_0/delete"));
+    EXPECT_FALSE(Shows(std::string(kRows) + "row_0/delete"));
     EXPECT_EQ(title().GetMostRecentRow(), -1);
 
-    ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
+    ASSERT_EQ(canvas().Tap(std::string(kRows) + "row_0/main"), "");
     auto& creation = gm().GetPanelAs<InitPeoInfoUI>(PanelId::initpeoinfo);
     ASSERT_TRUE(creation.IsOpen());
     TypeName("box/surname", "林");
@@ -95,10 +95,10 @@ TEST_F(NewPlayerJourney, CreatePlaySaveAndLoadAgain) {
     Boot();
     WaitForSlots();
     EXPECT_FALSE(gm().GetPanel(PanelId::initbasesdkui).IsOpen());
-    EXPECT_TRUE(Shows(std::string(kRows) + "slot_0/delete"));
-    EXPECT_TRUE(Shows(std::string(kRows) + "slot_0/newest"));
+    EXPECT_TRUE(Shows(std::string(kRows) + "row_0/delete"));
+    EXPECT_TRUE(Shows(std::string(kRows) + "row_0/newest"));
     EXPECT_EQ(title().GetMostRecentRow(), 0);
-    ASSERT_EQ(canvas().Tap(std::string(kRows) + "slot_0/main"), "");
+    ASSERT_EQ(canvas().Tap(std::string(kRows) + "row_0/main"), "");
     ASSERT_TRUE(gm().IsInGame());
     ASSERT_TRUE(gm().GetPanel(PanelId::mainfunui).IsOpen());
     auto loaded = data().GetPlayer();
@@ -165,8 +165,8 @@ TEST(NewPlayerProgram, TheScriptedJourneyPlaysThroughTheBuiltProgram) {
     ASSERT_EQ(RunProgram(cwd, server.Url(), "newplayer.script"), 0) << ErrorLines(cwd / "newplayer.script.log");
 
     const auto title = ReadLines(cwd / "title.txt");
-    EXPECT_NE(LineOf(title, std::string(kRows) + "slot_0/main"), "");
-    EXPECT_EQ(LineOf(title, std::string(kRows) + "slot_0/delete"), "");
+    EXPECT_NE(LineOf(title, std::string(kRows) + "row_0/main"), "");
+    EXPECT_EQ(LineOf(title, std::string(kRows) + "row_0/delete"), "");
     // Typing replaces the drawn names.
     const auto creation = ReadLines(cwd / "creation.txt");
     const std::string surname = TextOf(LineOf(creation, std::string(kPanels) + "InitPeoInfoUI/box/surname"));
@@ -190,8 +190,8 @@ TEST(NewPlayerProgram, TheScriptedJourneyPlaysThroughTheBuiltProgram) {
         << ErrorLines(cwd / "newplayer_reload.script.log");
     const auto again = ReadLines(cwd / "title_again.txt");
     EXPECT_EQ(LineOf(again, std::string(kPanels) + "InitBaseSdkUI"), "");
-    EXPECT_NE(LineOf(again, std::string(kRows) + "slot_0/delete"), "");
-    EXPECT_NE(LineOf(again, std::string(kRows) + "slot_0/newest"), "");
+    EXPECT_NE(LineOf(again, std::string(kRows) + "row_0/delete"), "");
+    EXPECT_NE(LineOf(again, std::string(kRows) + "row_0/newest"), "");
     const auto loaded = ReadLines(cwd / "loaded.txt");
     EXPECT_EQ(LineOf(loaded, std::string(kPanels) + "MainUI"), "");
     EXPECT_EQ(MainScreenLinesWith(loaded, name), named);

@@ -80,7 +80,7 @@ void JourneyTest::Agree() {
 
 void JourneyTest::CreateCharacter() {
     ASSERT_NO_FATAL_FAILURE(WaitForSlots());
-    ASSERT_EQ(Tap(std::string(kTitleRows) + "slot_0/main"), "");
+    ASSERT_EQ(Tap(std::string(kTitleRows) + "row_0/main"), "");
     ASSERT_EQ(Tap(std::string(kPanels) + "InitPeoInfoUI/box/confirm"), "");
     ASSERT_TRUE(gm().IsInGame());
 }

@@ -4,7 +4,7 @@ namespace lingtai {
 
 void BattleUI::Init() {
     SetPausesTick(true);
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

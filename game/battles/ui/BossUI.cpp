@@ -4,7 +4,7 @@ namespace lingtai {
 
 void BossUI::Init() {
     SetPausesTick(true);
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

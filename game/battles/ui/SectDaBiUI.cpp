@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void SectDaBiUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

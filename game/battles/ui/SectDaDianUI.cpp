@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void SectDaDianUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

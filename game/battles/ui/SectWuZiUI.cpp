@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void SectWuZiUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -4,7 +4,7 @@ namespace lingtai {
 
 void ShaoDangUI::Init() {
     SetPausesTick(true);
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -4,7 +4,7 @@ namespace lingtai {
 
 void ShiJianTaUI::Init() {
     SetPausesTick(true);
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

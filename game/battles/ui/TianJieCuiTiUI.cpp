@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void TianJieCuiTiUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void TianJieRecordUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

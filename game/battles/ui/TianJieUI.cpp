@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void TianJieUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

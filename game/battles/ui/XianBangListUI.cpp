@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void XianBangListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

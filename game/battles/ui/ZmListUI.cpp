@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void ZmListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
@@ -12,7 +13,6 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/ui/HelpUI.h"
-#include "game/screens/ui/MainFunUI.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
 #include "game/shell/ui/ListCell.h"
@@ -53,24 +53,16 @@ AddLinggenListUI::ElementInfo AddLinggenListUI::GetElementInfo(ElementType k) co
 // ---- set-up ----------------------------------------------------------------------
 
 void AddLinggenListUI::Init() {
-    eng::Node* self = &node();
-    lvlText = TextAt(self, kLvlPath);
-    efficiencyText = TextAt(self, kEfficiencyPath);
-    attr0Text = TextAt(self, kAttr0Path);
-    attr1Text = TextAt(self, kAttr1Path);
+    lvlText = Bind<eng::Text>(kLvlPath);
+    efficiencyText = Bind<eng::Text>(kEfficiencyPath);
+    attr0Text = Bind<eng::Text>(kAttr0Path);
+    attr1Text = Bind<eng::Text>(kAttr1Path);
     lvlUpBlock.Bind(*this, [this] { LvlUp(); }, [this] { BuyLvlUpItem(); });
-    MainFunUI::BindButton(self, kHelpPath, [this] { OnHelp(); });
-    MainFunUI::BindButton(self, kBackPath, [this] { OnBack(); });
-
-    if (eng::Node* barNode = FindChild(kBarPath)) {
-        linggenBar = barNode->GetComponent<LinggenBar>();
-        if (linggenBar)
-            linggenBar->Setup();
-        else
-            eng::LogError("spirit-root panel: '{}' carries no spirit-root bar", kBarPath);
-    }
-
-    if (eng::Node* listNode = FindChild(kListPath)) listView = AddListView(*listNode, RowTemplateFromLayout(kRowLayout), kRowGap);
+    BindButton(kHelpPath, [this] { OnHelp(); });
+    BindButton(kBackPath, [this] { OnBack(); });
+    linggenBar = Bind<LinggenBar>(kBarPath);
+    linggenBar->Setup();
+    listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromLayout(kRowLayout), kRowGap);
     Close();
 }
 
@@ -94,7 +86,7 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
     const int32_t cap = JingjieInfo::GetLinggenTotalCap(lvl);
     const int32_t big = p.GetJingjie().biglvl;
     eng::LogInfo("spirit roots: level {}, total cap {}", lvl, cap);
-    if (linggenBar) linggenBar->ShowPoints(points, cap);
+    linggenBar->ShowPoints(points, cap);
 
     ListView::RowList rows;
     for (int k = 0; k < kElementCount && k < static_cast<int>(points.size()); ++k) {
@@ -104,13 +96,11 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
         rows.push_back(std::move(row));
     }
     const auto n = static_cast<int32_t>(rows.size());
-    if (listView) listView->SetData(rows, scrollToTop);
+    listView->SetData(rows, scrollToTop);
 
-    if (lvlText) lvlText->SetText(Label(TextTable::GetText(423), PeoManager::GetJingjieName(lvl)));
-    if (efficiencyText) {
-        const std::string percent = TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n));
-        efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609), percent));
-    }
+    lvlText->SetText(Label(TextTable::GetText(423), PeoManager::GetJingjieName(lvl)));
+    const std::string percent = TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n));
+    efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609), percent));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetLinggenLvlInfo().complete, lvl, big, bag,
                     TextTable::Format(424, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
                     TextTable::GetText(425));
@@ -120,45 +110,38 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
     AttrDict attrs;
     PeoManager::AddLinggenAttrs(lvl, attrs, values);
     using T = AddTianfuListUI;
-    if (attr0Text)
-        attr0Text->SetText(TextTable::FormatWith(
-            kAttr5Format, T::AttrText(AttrType::gfsudu_jin, attrs), T::AttrText(AttrType::gfsudu_mu, attrs),
-            T::AttrText(AttrType::gfsudu_shui, attrs), T::AttrText(AttrType::gfsudu_huo, attrs),
-            T::AttrText(AttrType::gfsudu_tu, attrs)));
-    if (attr1Text)
-        attr1Text->SetText(TextTable::FormatWith(
-            kAttr4Format, T::AttrText(AttrType::gfsudu_feng, attrs), T::AttrText(AttrType::gfsudu_lei, attrs),
-            T::AttrText(AttrType::gfsudu_guang, attrs), T::AttrText(AttrType::xiuweisudu, attrs)));
+    attr0Text->SetText(TextTable::FormatWith(
+        kAttr5Format, T::AttrText(AttrType::gfsudu_jin, attrs), T::AttrText(AttrType::gfsudu_mu, attrs),
+        T::AttrText(AttrType::gfsudu_shui, attrs), T::AttrText(AttrType::gfsudu_huo, attrs),
+        T::AttrText(AttrType::gfsudu_tu, attrs)));
+    attr1Text->SetText(TextTable::FormatWith(
+        kAttr4Format, T::AttrText(AttrType::gfsudu_feng, attrs), T::AttrText(AttrType::gfsudu_lei, attrs),
+        T::AttrText(AttrType::gfsudu_guang, attrs), T::AttrText(AttrType::xiuweisudu, attrs)));
 }
+
+void AddLinggenListUI::BindRow(ListCell& cell) { AddTianfuListUI::BindPillRow(*this, cell); }
 
 void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     const auto k = static_cast<ElementType>(row.GetId());
     const ElementInfo info = GetElementInfo(k);
-    AddTianfuListUI::NameRowCell(listView, cell, row.GetId());
-    eng::Node* root = &cell.node();
-    if (eng::Text* t = TextAt(root, kCellDes)) t->SetText(AddTianfuListUI::GetElementDes(k));
-    if (eng::Text* t = TextAt(root, kCellTitle))
-        t->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetElementName(k), info.points));
-    eng::Node* pillNode = root->Find(kCellPill);
-    auto* pill = pillNode ? pillNode->GetComponent<eng::Button>() : nullptr;
-    eng::Text* caption = TextAt(root, kCellPillCaption);
-    eng::Text* rate = TextAt(root, kCellRate);
+    PillRow& r = cell.GetParts<PillRow>();
+    r.des->SetText(AddTianfuListUI::GetElementDes(k));
+    r.title->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetElementName(k), info.points));
     if (info.total >= info.cap) {
-        if (pill) pill->SetInteractable(false);
-        if (caption) caption->SetText(TextTable::Format(428, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.pill->SetInteractable(false);
+        r.caption->SetText(TextTable::Format(428, PeoManager::GetJingjieName(info.lvl + 1)));
         // A reused cell must not keep the chance of another row.
-        if (rate) rate->SetText("");
+        r.rate->SetText("");
         return;
     }
     auto* gm = GameManager::Instance();
     const auto [item, itemLvl] = GetElementPill(k, info.lvl);
     const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, itemLvl) : 0;
     const std::string chance = TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl));
-    if (rate) rate->SetText(Label(TextTable::GetText(120), chance));
-    if (caption)
-        caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
-                                               TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
-    if (pill) pill->SetInteractable(have > 0);
+    r.rate->SetText(Label(TextTable::GetText(120), chance));
+    r.caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
+                                             TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
+    r.pill->SetInteractable(have > 0);
 }
 
 // ---- handlers --------------------------------------------------------------------

@@ -7,7 +7,6 @@
 // efficiency and the bonuses the elements give.
 #include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/CharacterTypes.h"
-#include "game/characters/ui/CharacterPanel.h"
 #include "game/characters/ui/TierLvlUpBlock.h"
 #include "game/items/ItemTypes.h"
 
@@ -28,7 +27,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class AddLinggenListUI : public CharacterPanel {
+class AddLinggenListUI : public ListPanel {
 public:
     // What a pill acts on: the element's points, the total of all points,
     // the total cap and the spirit-root level.
@@ -70,7 +69,6 @@ public:
     static constexpr const char* kCellPill = "pill";
     static constexpr const char* kCellPillCaption = "pill/caption";
     static constexpr const char* kCellPillAll = "pillAll";
-    static constexpr std::string_view kCellNameFormat = AddTianfuListUI::kCellNameFormat;
 
     // Fixed formats of the panel's composed texts.
     static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
@@ -96,6 +94,7 @@ public:
     void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 
     void Refresh(bool scrollToTop);
+    void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One pill on element k: kPillRefused, kPillSuccess or kPillFailure.
     int UsePill(ElementType k, bool notify);

@@ -1,9 +1,9 @@
 #include "game/characters/ui/AddTianfuListUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battles/DungeonManager.h"
 #include "game/characters/JingjieInfo.h"
@@ -13,7 +13,6 @@
 #include "game/items/ItemManager.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
-#include "game/screens/ui/MainFunUI.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ListItemData.h"
@@ -68,6 +67,14 @@ std::string AddTianfuListUI::AttrText(AttrType attr, const AttrDict& dict) {
     return GfManager::GetAttrText(attr, dict.Get(attr));
 }
 
+void AddTianfuListUI::ShowGrowthAttrs(eng::Text& first, eng::Text& second, std::string_view fourFormat,
+                                      std::string_view threeFormat, const AttrDict& attrs) {
+    first.SetText(TextTable::FormatWith(fourFormat, AttrText(AttrType::hp, attrs), AttrText(AttrType::atk, attrs),
+                                        AttrText(AttrType::def, attrs), AttrText(AttrType::xiuweisudu, attrs)));
+    second.SetText(TextTable::FormatWith(threeFormat, AttrText(AttrType::battleexpsudu, attrs),
+                                         AttrText(AttrType::lingshidudu, attrs), AttrText(AttrType::gf_sudu, attrs)));
+}
+
 std::string AddTianfuListUI::GetAptitudeDes(AptitudeType k) {
     return TextTable::FormatWith(kDesFormat, TextTable::GetText(526), AttrNames(PeoManager::GetAptitudeWeights(k)));
 }
@@ -77,13 +84,14 @@ std::string AddTianfuListUI::GetElementDes(ElementType e) {
                                  AttrNames(PeoManager::GetElementWeights(e)));
 }
 
-void AddTianfuListUI::NameRowCell(ListView* list, ListCell& cell, int64_t id) {
-    const std::string name = TextTable::FormatWith(kCellNameFormat, id);
-    if (cell.node().Name() == name) return;
-    if (list)
-        for (ListCell* other : list->CellPool())
-            if (other != &cell && other->node().Name() == name) other->node().SetName(kIdleCellName);
-    cell.node().SetName(name);
+void AddTianfuListUI::BindPillRow(BaseUI& panel, ListCell& cell) {
+    auto& row = cell.MakeParts<PillRow>();
+    eng::Node& root = cell.node();
+    row.title = panel.Bind<eng::Text>(root, kCellTitle);
+    row.des = panel.Bind<eng::Text>(root, kCellDes);
+    row.rate = panel.Bind<eng::Text>(root, kCellRate);
+    row.pill = panel.Bind<eng::Button>(root, kCellPill);
+    row.caption = panel.Bind<eng::Text>(root, kCellPillCaption);
 }
 
 AddTianfuListUI::AptitudeInfo AddTianfuListUI::GetAptitudeInfo(AptitudeType k) const {
@@ -97,14 +105,13 @@ AddTianfuListUI::AptitudeInfo AddTianfuListUI::GetAptitudeInfo(AptitudeType k) c
 // ---- set-up ----------------------------------------------------------------------
 
 void AddTianfuListUI::Init() {
-    eng::Node* self = &node();
-    lvlText = TextAt(self, kLvlPath);
-    attr0Text = TextAt(self, kAttr0Path);
-    attr1Text = TextAt(self, kAttr1Path);
+    lvlText = Bind<eng::Text>(kLvlPath);
+    attr0Text = Bind<eng::Text>(kAttr0Path);
+    attr1Text = Bind<eng::Text>(kAttr1Path);
     lvlUpBlock.Bind(*this, [this] { LvlUp(); }, [this] { BuyLvlUpItem(); });
-    MainFunUI::BindButton(self, kUseAllPath, [this] { UseAllPills(); });
-    MainFunUI::BindButton(self, kBackPath, [this] { OnBack(); });
-    if (eng::Node* listNode = FindChild(kListPath)) listView = AddListView(*listNode, RowTemplateFromLayout(kRowLayout), kRowGap);
+    BindButton(kUseAllPath, [this] { UseAllPills(); });
+    BindButton(kBackPath, [this] { OnBack(); });
+    listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromLayout(kRowLayout), kRowGap);
     Close();
 }
 
@@ -122,19 +129,17 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
     const PeoInfo& p = *player;
     const ItemManager& bag = gm->GetGameData().itemManager;
 
-    if (listView) {
-        ListView::RowList rows;
-        for (int k = 0; k < kAptitudeCount; ++k) {
-            auto row = std::make_shared<ListItemData>();
-            row->SetId(k);
-            rows.push_back(std::move(row));
-        }
-        listView->SetData(rows, scrollToTop);
+    ListView::RowList rows;
+    for (int k = 0; k < kAptitudeCount; ++k) {
+        auto row = std::make_shared<ListItemData>();
+        row->SetId(k);
+        rows.push_back(std::move(row));
     }
+    listView->SetData(rows, scrollToTop);
 
     const int32_t lvl = p.GetTianfuLvl();
     const int32_t big = p.GetJingjie().biglvl;
-    if (lvlText) lvlText->SetText(Label(TextTable::GetText(422), PeoManager::GetJingjieName(lvl)));
+    lvlText->SetText(Label(TextTable::GetText(422), PeoManager::GetJingjieName(lvl)));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetTianfuLvlInfo().complete, lvl, big, bag,
                     TextTable::Format(420, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
                     TextTable::GetText(421));
@@ -144,15 +149,10 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
                                {p.GetAptitude(AptitudeType::qg), p.GetAptitude(AptitudeType::ss),
                                 p.GetAptitude(AptitudeType::gg), p.GetAptitude(AptitudeType::wx),
                                 p.GetAptitude(AptitudeType::jy)});
-    if (attr0Text)
-        attr0Text->SetText(TextTable::FormatWith(kAttr4Format, AttrText(AttrType::hp, attrs),
-                                                 AttrText(AttrType::atk, attrs), AttrText(AttrType::def, attrs),
-                                                 AttrText(AttrType::xiuweisudu, attrs)));
-    if (attr1Text)
-        attr1Text->SetText(TextTable::FormatWith(kAttr3Format, AttrText(AttrType::battleexpsudu, attrs),
-                                                 AttrText(AttrType::lingshidudu, attrs),
-                                                 AttrText(AttrType::gf_sudu, attrs)));
+    ShowGrowthAttrs(*attr0Text, *attr1Text, kAttr4Format, kAttr3Format, attrs);
 }
+
+void AddTianfuListUI::BindRow(ListCell& cell) { BindPillRow(*this, cell); }
 
 void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     const auto k = static_cast<AptitudeType>(row.GetId());
@@ -160,26 +160,18 @@ void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     auto* gm = GameManager::Instance();
     const int64_t have =
         gm ? gm->GetGameData().itemManager.GetItemCount(GetAptitudePill(k, info.lvl).first, info.lvl) : 0;
-    NameRowCell(listView, cell, row.GetId());
-    eng::Node* root = &cell.node();
-    if (eng::Text* t = TextAt(root, kCellDes)) t->SetText(GetAptitudeDes(k));
-    if (eng::Text* t = TextAt(root, kCellTitle))
-        t->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetAptitudeName(k), info.value, info.cap));
-    if (eng::Text* t = TextAt(root, kCellRate))
-        t->SetText(Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
-    eng::Node* pillNode = root->Find(kCellPill);
-    auto* pill = pillNode ? pillNode->GetComponent<eng::Button>() : nullptr;
-    eng::Text* caption = TextAt(root, kCellPillCaption);
+    PillRow& r = cell.GetParts<PillRow>();
+    r.des->SetText(GetAptitudeDes(k));
+    r.title->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetAptitudeName(k), info.value, info.cap));
+    r.rate->SetText(Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
     if (info.value >= info.cap) {
-        if (pill) pill->SetInteractable(false);
-        if (caption) caption->SetText(TextTable::Format(427, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.pill->SetInteractable(false);
+        r.caption->SetText(TextTable::Format(427, PeoManager::GetJingjieName(info.lvl + 1)));
     } else {
         const auto [item, itemLvl] = GetAptitudePill(k, info.lvl);
-        if (caption)
-            caption->SetText(TextTable::FormatWith(kPillCaptionFormat,
-                                                   ItemManager::GetItemConfig(item, itemLvl).GetName(),
-                                                   TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
-        if (pill) pill->SetInteractable(have > 0);
+        r.caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
+                                                 TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
+        r.pill->SetInteractable(have > 0);
     }
 }
 

@@ -5,9 +5,10 @@
 // stones can be bought here for immortal jade. The panel also shows the
 // attribute bonuses the aptitudes give.
 #include "game/characters/AttrBonusSet.h"
-#include "game/characters/ui/CharacterPanel.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/characters/ui/TierLvlUpBlock.h"
+#include "game/shell/ui/ListCell.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/items/ItemTypes.h"
 
 #include <cstdint>
@@ -16,12 +17,12 @@
 #include <utility>
 
 namespace eng {
+class Button;
 class Text;
 }  // namespace eng
 
 namespace lingtai {
 
-class ListCell;
 class ListItemData;
 class ListView;
 
@@ -37,7 +38,16 @@ struct PillTally {
     }
 };
 
-class AddTianfuListUI : public CharacterPanel {
+// The widgets of a pill row, which the talent and spirit-root panels share.
+struct PillRow : ListCell::Parts {
+    eng::Text* title = nullptr;
+    eng::Text* des = nullptr;
+    eng::Text* rate = nullptr;
+    eng::Button* pill = nullptr;
+    eng::Text* caption = nullptr;
+};
+
+class AddTianfuListUI : public ListPanel {
 public:
     // What a pill acts on: the aptitude's points, its cap, the talent level.
     struct AptitudeInfo {
@@ -76,9 +86,6 @@ public:
     static constexpr const char* kCellPill = "pill";
     static constexpr const char* kCellPillCaption = "pill/caption";
     static constexpr const char* kCellPillAll = "pillAll";
-    // A shown cell is named after its row's id, so scripts can reach it.
-    static constexpr std::string_view kCellNameFormat = "row_{0}";
-    static constexpr const char* kIdleCellName = "row_idle";
 
     // Fixed formats of the panel's composed texts.
     static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
@@ -105,6 +112,7 @@ public:
     void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 
     void Refresh(bool scrollToTop);
+    void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One pill on aptitude k: kPillRefused, kPillSuccess or kPillFailure.
     int UsePill(AptitudeType k, bool notify);
@@ -117,12 +125,16 @@ public:
     static int64_t GetLvlUpItemNeed(int32_t lvl);
     // The attribute line of a value from the dictionary (0 when absent).
     static std::string AttrText(AttrType attr, const AttrDict& dict);
+    // The seven attributes that talents and spirit rings raise, in two texts:
+    // life, attack, defence and cultivation speed in `first` (fourFormat),
+    // battle experience, spirit stone and technique speed in `second`.
+    static void ShowGrowthAttrs(eng::Text& first, eng::Text& second, std::string_view fourFormat,
+                                std::string_view threeFormat, const AttrDict& attrs);
     // What an aptitude or element raises: a heading and the attribute names.
     static std::string GetAptitudeDes(AptitudeType k);
     static std::string GetElementDes(ElementType e);
-    // Names the cell after the row id; another cell of the list holding that
-    // name gives it up.
-    static void NameRowCell(ListView* list, ListCell& cell, int64_t id);
+    // Binds the children of a pill row (kCell* above) for the panel.
+    static void BindPillRow(BaseUI& panel, ListCell& cell);
 
     ListView* GetListView() const { return listView; }
 

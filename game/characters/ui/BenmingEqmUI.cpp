@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void BenmingEqmUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -1,8 +1,8 @@
 #include "game/characters/ui/JingMaiListUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -89,51 +89,54 @@ std::pair<CurrencyType, BigNum> JingMaiListUI::GetTrainCost(int32_t lvl) const {
 
 // ---- set-up ----------------------------------------------------------------------
 
-eng::Button* JingMaiListUI::ButtonAt(std::string_view path) const {
-    eng::Node* n = FindChild(path);
-    auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
-    if (n && !b) eng::LogError("panel {}: '{}' is not a button", node().Name(), path);
-    return b;
-}
+namespace {
+
+// The widgets of a meridian's row.
+struct MeridianRow : ListCell::Parts {
+    eng::Text* name = nullptr;
+    eng::Text* attr = nullptr;
+    MainFunUI::ProgressBar bar;
+    eng::Button* train = nullptr;
+    eng::Text* trainCaption = nullptr;
+};
+
+}  // namespace
 
 void JingMaiListUI::Init() {
-    eng::Node* self = &node();
-    MainFunUI::BindButton(self, kBackPath, [this] { OnBackClick(); });
-    moneyText = TextAt(kMoneyPath);
-    tierText = TextAt(kTierPath);
-    requireText = TextAt(kRequirePath);
-    tierUpButton = MainFunUI::BindButton(self, kTierUpPath, [this] { OnTierUpClick(); });
-    buyButton = MainFunUI::BindButton(self, kBuyPath, [this] { OnBuyClick(); });
-    recycleButton = MainFunUI::BindButton(self, kRecyclePath, [this] { OnRecycleClick(); });
-    MainFunUI::BindButton(self, kTrainAllPath, [this] { OnTrainAllClick(); });
-    for (auto [button, caption] : {std::pair{tierUpButton, &tierUpCaption}, {buyButton, &buyCaption}}) {
-        eng::Node* label = button ? button->node().Find(kCaptionChild) : nullptr;
-        *caption = label ? label->GetComponent<eng::Text>() : nullptr;
-        if (button && !*caption) eng::LogError("panel {}: button '{}' has no caption", node().Name(), button->node().Name());
-    }
+    BindButton(kBackPath, [this] { OnBackClick(); });
+    moneyText = Bind<eng::Text>(kMoneyPath);
+    tierText = Bind<eng::Text>(kTierPath);
+    requireText = Bind<eng::Text>(kRequirePath);
+    tierUpButton = BindButton(kTierUpPath, [this] { OnTierUpClick(); });
+    tierUpCaption = Bind<eng::Text>(tierUpButton->node(), kCaptionChild);
+    buyButton = BindButton(kBuyPath, [this] { OnBuyClick(); });
+    buyCaption = Bind<eng::Text>(buyButton->node(), kCaptionChild);
+    recycleButton = BindButton(kRecyclePath, [this] { OnRecycleClick(); });
+    BindButton(kTrainAllPath, [this] { OnTrainAllClick(); });
 
-    if (eng::Text* label = TextAt(kCurrencyLabelPath)) label->SetText(TextTable::GetText(444));
+    Bind<eng::Text>(kCurrencyLabelPath)->SetText(TextTable::GetText(444));
     const char* togglePaths[2] = {kLingshiTogglePath, kXianyuTogglePath};
     for (int k = 0; k < 2; ++k) {
-        eng::Node* n = FindChild(togglePaths[k]);
-        eng::Toggle* t = n ? n->GetComponent<eng::Toggle>() : nullptr;
+        eng::Toggle* t = Bind<eng::Toggle>(togglePaths[k]);
         toggles[static_cast<size_t>(k)] = t;
-        if (!t) {
-            if (n) eng::LogError("panel {}: '{}' is not a toggle", node().Name(), togglePaths[k]);
-            continue;
-        }
         t->SetIsOnWithoutNotify(k == 0);
-        if (eng::Node* caption = n->Find(kCaptionChild))
-            if (auto* text = caption->GetComponent<eng::Text>())
-                text->SetText(TextTable::GetCurrencyName(static_cast<CurrencyType>(k)));
+        Bind<eng::Text>(t->node(), kCaptionChild)->SetText(TextTable::GetCurrencyName(static_cast<CurrencyType>(k)));
         // Every tap, on or off, comes here; the choice then puts the pair right.
         t->onValueChanged.AddListener([this, k](bool) { SelectCurrency(k); });
     }
 
-    eng::Node* listNode = FindChild(kListPath);
-    eng::Node* row = FindChild(kRowPath);
-    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
+    listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromChild(kRowPath), kRowGap);
     Close();
+}
+
+void JingMaiListUI::BindRow(ListCell& cell) {
+    auto& row = cell.MakeParts<MeridianRow>();
+    eng::Node& root = cell.node();
+    row.name = Bind<eng::Text>(root, kRowNameChild);
+    row.attr = Bind<eng::Text>(root, kRowAttrChild);
+    row.bar = MainFunUI::BindProgressBar(*this, root, kRowBarChild);
+    row.train = Bind<eng::Button>(root, kRowTrainChild);
+    row.trainCaption = Bind<eng::Text>(row.train->node(), kCaptionChild);
 }
 
 void JingMaiListUI::Open() {
@@ -143,7 +146,7 @@ void JingMaiListUI::Open() {
         r->SetId(k);
         rows.push_back(std::move(r));
     }
-    if (listView) listView->SetData(rows, true);
+    listView->SetData(rows, true);
     Refresh();
     BaseUI::Open();
 }
@@ -156,23 +159,21 @@ bool JingMaiListUI::RefreshOnTick() {
 // ---- repaint -------------------------------------------------------------------
 
 void JingMaiListUI::Refresh() {
-    if (listView) listView->RefreshVisibleCells();
+    listView->RefreshVisibleCells();
     GameData* data = Data();
     auto player = Player();
     if (!data || !player) return;
     const PeoInfo& p = *player;
     const TierInfo tier = p.GetJingMaiTier();
 
-    if (moneyText)
-        moneyText->SetText(TextTable::FormatWith(
-            kMoneyFormat,
-            Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(p.GetMoney(CurrencyType::lingshi))),
-            Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
-                  Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu)))));
-    if (tierText) tierText->SetText(Label(TextTable::GetText(431), PeoManager::GetJingjieName(tier.lvl)));
-    if (tierUpCaption)
-        tierUpCaption->SetText(
-            TextTable::Format(432, PeoManager::GetJingjieName(tier.lvl), PeoManager::GetJingjieName(tier.lvl + 1)));
+    moneyText->SetText(TextTable::FormatWith(
+        kMoneyFormat,
+        Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(p.GetMoney(CurrencyType::lingshi))),
+        Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
+              Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu)))));
+    tierText->SetText(Label(TextTable::GetText(431), PeoManager::GetJingjieName(tier.lvl)));
+    tierUpCaption->SetText(
+        TextTable::Format(432, PeoManager::GetJingjieName(tier.lvl), PeoManager::GetJingjieName(tier.lvl + 1)));
 
     bool canTierUp = false;
     bool showBuy = false;
@@ -189,11 +190,11 @@ void JingMaiListUI::Refresh() {
     } else {
         require = std::string(kTopTierText);
     }
-    if (requireText) requireText->SetText(require);
-    if (tierUpButton) tierUpButton->SetInteractable(canTierUp);
-    if (buyButton) buyButton->node().SetActive(showBuy);
-    if (buyCaption) buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), GetTierItemName()));
-    if (recycleButton) recycleButton->node().SetActive(tier.lvl >= kBuyBackFromTier);
+    requireText->SetText(require);
+    tierUpButton->SetInteractable(canTierUp);
+    buyButton->node().SetActive(showBuy);
+    buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), GetTierItemName()));
+    recycleButton->node().SetActive(tier.lvl >= kBuyBackFromTier);
 }
 
 void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
@@ -206,31 +207,21 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     const double exp = track.GetExp();
     const double need = track.GetLvlNeed().need;
 
-    eng::Node& root = cell.node();
-    auto textOf = [&root](const char* path) -> eng::Text* {
-        eng::Node* n = root.Find(path);
-        return n ? n->GetComponent<eng::Text>() : nullptr;
-    };
-    if (eng::Text* name = textOf(kRowNameChild)) name->SetText(JingjieInfo::GetJingMaiName(static_cast<JingMaiType>(k)));
-    if (eng::Text* attr = textOf(kRowAttrChild)) {
-        const auto [type, value] = PeoManager::GetJingMaiBonus(k, lvl, exp, need);
-        attr->SetText(GfManager::GetAttrText(type, value));
-    }
-    if (eng::Node* bar = root.Find(kRowBarChild)) MainFunUI::SetProgressBar(bar->GetComponent<eng::Slider>(), 119, exp, need, 0);
+    MeridianRow& r = cell.GetParts<MeridianRow>();
+    r.name->SetText(JingjieInfo::GetJingMaiName(static_cast<JingMaiType>(k)));
+    const auto [type, value] = PeoManager::GetJingMaiBonus(k, lvl, exp, need);
+    r.attr->SetText(GfManager::GetAttrText(type, value));
+    MainFunUI::SetProgressBar(r.bar, 119, exp, need);
 
-    eng::Node* trainNode = root.Find(kRowTrainChild);
-    auto* train = trainNode ? trainNode->GetComponent<eng::Button>() : nullptr;
-    eng::Node* captionNode = trainNode ? trainNode->Find(kCaptionChild) : nullptr;
-    auto* caption = captionNode ? captionNode->GetComponent<eng::Text>() : nullptr;
     if (need <= exp) {
-        if (train) train->SetInteractable(false);
-        if (caption) caption->SetText(TextTable::Format(443, PeoManager::GetJingjieName(lvl + 1)));
+        r.train->SetInteractable(false);
+        r.trainCaption->SetText(TextTable::Format(443, PeoManager::GetJingjieName(lvl + 1)));
         return;
     }
     const auto [c, price] = GetTrainCost(lvl);
     const BigNum& owned = player->GetMoney(c);
-    if (caption) caption->SetText(TextTable::FormatCost(c, price, owned));
-    if (train) train->SetInteractable(owned >= price);
+    r.trainCaption->SetText(TextTable::FormatCost(c, price, owned));
+    r.train->SetInteractable(owned >= price);
 }
 
 // ---- handlers ------------------------------------------------------------------
@@ -241,8 +232,7 @@ void JingMaiListUI::SelectCurrency(int k) {
     PlaySound(SoundId::btn);
     if (k < 0 || k > 1) return;
     currency = static_cast<CurrencyType>(k);
-    for (int i = 0; i < 2; ++i)
-        if (eng::Toggle* t = toggles[static_cast<size_t>(i)]) t->SetIsOnWithoutNotify(i == k);
+    for (int i = 0; i < 2; ++i) toggles[static_cast<size_t>(i)]->SetIsOnWithoutNotify(i == k);
     Refresh();
 }
 

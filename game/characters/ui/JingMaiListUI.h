@@ -3,8 +3,8 @@
 // jade, each adding one attribute. They share a tier: when all eight are full
 // the player breaks through with tier items, which the panel also sells and
 // buys back for jade.
-#include "game/characters/ui/CharacterPanel.h"
 #include "game/shell/BigNum.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/shell/ShellTypes.h"
 
 #include <array>
@@ -17,6 +17,7 @@
 
 namespace eng {
 class Button;
+class Slider;
 class Text;
 class Toggle;
 }  // namespace eng
@@ -28,7 +29,7 @@ class ListItemData;
 class ListView;
 class PeoManager;
 
-class JingMaiListUI : public CharacterPanel {
+class JingMaiListUI : public ListPanel {
 public:
     static constexpr int kMeridians = 8;
     static constexpr float kNoticeSeconds = 2.6f;
@@ -90,6 +91,7 @@ public:
     int32_t OnRecycleAnswer(int32_t button);
 
     void Refresh();
+    void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // One training of meridian k in the chosen currency; false when full or unpaid.
     bool TrainOnce(int k, bool showNotices);
@@ -106,7 +108,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Button* ButtonAt(std::string_view path) const;
     void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     CurrencyType currency = CurrencyType::lingshi;

@@ -1,12 +1,12 @@
 #include "game/characters/ui/LingHuanUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/characters/PeoInfo.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
-#include "game/screens/ui/MainFunUI.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ListItemData.h"
@@ -23,18 +23,33 @@ std::shared_ptr<PeoInfo> Player() {
     return gm ? gm->GetGameData().GetPlayer() : nullptr;
 }
 
+// The widgets of a realm's ring row.
+struct RingRow : ListCell::Parts {
+    eng::Text* name = nullptr;
+    eng::Text* fill = nullptr;
+    eng::Text* bonus = nullptr;
+    eng::Text* max = nullptr;
+};
+
 }  // namespace
 
 void LingHuanUI::Init() {
-    titleText = TextAt(kTitlePath);
-    attr0Text = TextAt(kAttr0Path);
-    attr1Text = TextAt(kAttr1Path);
-    if (titleText) titleText->SetText(kTitleText);
-    MainFunUI::BindButton(&node(), kBackPath, [this] { OnBack(); });
-    eng::Node* listNode = FindChild(kListPath);
-    eng::Node* row = FindChild(kRowPath);
-    if (listNode && row) listView = AddListView(*listNode, RowTemplateFromChild(*row), kRowGap);
+    titleText = Bind<eng::Text>(kTitlePath);
+    attr0Text = Bind<eng::Text>(kAttr0Path);
+    attr1Text = Bind<eng::Text>(kAttr1Path);
+    titleText->SetText(kTitleText);
+    BindButton(kBackPath, [this] { OnBack(); });
+    listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromChild(kRowPath), kRowGap);
     Close();
+}
+
+void LingHuanUI::BindRow(ListCell& cell) {
+    auto& row = cell.MakeParts<RingRow>();
+    eng::Node& root = cell.node();
+    row.name = Bind<eng::Text>(root, kRowNameChild);
+    row.fill = Bind<eng::Text>(root, kRowFillChild);
+    row.bonus = Bind<eng::Text>(root, kRowBonusChild);
+    row.max = Bind<eng::Text>(root, kRowMaxChild);
 }
 
 void LingHuanUI::Open() {
@@ -46,10 +61,6 @@ void LingHuanUI::OnBack() { CloseAndRefreshBelow(); }
 
 void LingHuanUI::OnRowClick(ListCell&, ListItemData&, int32_t) { PlaySound(SoundId::btn); }
 
-std::string LingHuanUI::AttrText(AttrType type, const AttrDict& attrs) {
-    return GfManager::GetAttrText(type, attrs.Get(type));
-}
-
 void LingHuanUI::Refresh(bool scrollToTop) {
     auto player = Player();
     if (!player) return;
@@ -59,41 +70,30 @@ void LingHuanUI::Refresh(bool scrollToTop) {
         r->SetId(b);
         rows.push_back(std::move(r));
     }
-    if (listView) listView->SetData(rows, scrollToTop);
+    listView->SetData(rows, scrollToTop);
 
     AttrDict attrs;
     player->AddLinghuanAttrs(attrs);
-    if (attr0Text)
-        attr0Text->SetText(TextTable::FormatWith(kFourAttrFormat, AttrText(AttrType::hp, attrs),
-                                                 AttrText(AttrType::atk, attrs), AttrText(AttrType::def, attrs),
-                                                 AttrText(AttrType::xiuweisudu, attrs)));
-    if (attr1Text)
-        attr1Text->SetText(TextTable::FormatWith(kThreeAttrFormat, AttrText(AttrType::battleexpsudu, attrs),
-                                                 AttrText(AttrType::lingshidudu, attrs),
-                                                 AttrText(AttrType::gf_sudu, attrs)));
+    AddTianfuListUI::ShowGrowthAttrs(*attr0Text, *attr1Text, kFourAttrFormat, kThreeAttrFormat, attrs);
 }
 
 void LingHuanUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     auto player = Player();
     if (!player) return;
     const int32_t b = static_cast<int32_t>(row.GetId());
-    eng::Node& root = cell.node();
-    auto set = [&root](const char* path, std::string_view text) {
-        eng::Node* n = root.Find(path);
-        if (auto* t = n ? n->GetComponent<eng::Text>() : nullptr) t->SetText(text);
-    };
-    set(kRowNameChild, TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b), TextTable::GetText(789)));
+    RingRow& r = cell.GetParts<RingRow>();
+    r.name->SetText(TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b), TextTable::GetText(789)));
     const int64_t fill = player->GetLinghuanFill(b);
     const int64_t max = PeoManager::GetLinghuanRange(b).second;
     const std::string unit = TextTable::GetText(790);
     if (fill < 1) {
-        set(kRowFillChild, kNoRingText);
-        set(kRowBonusChild, kNoRingText);
+        r.fill->SetText(kNoRingText);
+        r.bonus->SetText(kNoRingText);
     } else {
-        set(kRowFillChild, TextTable::FormatWith(kPairFormat, fill, unit));
-        set(kRowBonusChild, GfManager::FormatAttrValue(PeoManager::GetLinghuanBonus(b, fill), true));
+        r.fill->SetText(TextTable::FormatWith(kPairFormat, fill, unit));
+        r.bonus->SetText(GfManager::FormatAttrValue(PeoManager::GetLinghuanBonus(b, fill), true));
     }
-    set(kRowMaxChild, TextTable::FormatWith(kPairFormat, max, unit));
+    r.max->SetText(TextTable::FormatWith(kPairFormat, max, unit));
 }
 
 }  // namespace lingtai

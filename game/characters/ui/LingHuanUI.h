@@ -3,7 +3,7 @@
 // first, with the ring's fill, its bonus and its maximum, above the sum of all
 // ring bonuses. It only shows; the main screen's refinement fills the rings.
 #include "game/characters/AttrBonusSet.h"
-#include "game/characters/ui/CharacterPanel.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class LingHuanUI : public CharacterPanel {
+class LingHuanUI : public ListPanel {
 public:
     static constexpr int32_t kRowGap = 20;
 
@@ -53,8 +53,8 @@ public:
     void OnBack();
     void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
     void Refresh(bool scrollToTop);
+    void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
-    static std::string AttrText(AttrType type, const AttrDict& attrs);
 
     ListView* GetListView() const { return listView; }
 

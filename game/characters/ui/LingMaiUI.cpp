@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void LingMaiUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

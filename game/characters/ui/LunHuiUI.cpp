@@ -1,6 +1,5 @@
 #include "game/characters/ui/LunHuiUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/characters/JingjieInfo.h"
@@ -8,7 +7,6 @@
 #include "game/characters/PeoManager.h"
 #include "game/screens/ui/MainFunUI.h"
 #include "game/shell/ui/GameManager.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 
@@ -23,18 +21,15 @@ std::string Rate(double rate) { return TextTable::FormatPercent(static_cast<floa
 }  // namespace
 
 void LunHuiUI::Init() {
-    MainFunUI::BindButton(&node(), kBackPath, [this] { OnBackClick(); });
+    BindButton(kBackPath, [this] { OnBackClick(); });
     for (int i = 0; i < kRows; ++i) {
-        eng::Node* row = FindChild(kRowPaths[i]);
-        if (!row) continue;
+        eng::Node& row = *Bind(kRowPaths[i]);
         Row& r = rows[static_cast<size_t>(i)];
-        for (auto [field, child] : {std::pair{&r.cur, kThisLifeChild}, {&r.next, kNextLifeChild}, {&r.label, kLabelChild}}) {
-            eng::Node* n = row->Find(child);
-            *field = n ? n->GetComponent<eng::Text>() : nullptr;
-            if (!*field) eng::LogError("panel {}: row '{}' has no text '{}'", node().Name(), kRowPaths[i], child);
-        }
+        r.cur = Bind<eng::Text>(row, kThisLifeChild);
+        r.next = Bind<eng::Text>(row, kNextLifeChild);
+        r.label = Bind<eng::Text>(row, kLabelChild);
     }
-    if (eng::Node* n = FindChild(kSummaryPath)) summaryText = n->GetComponent<eng::Text>();
+    summaryText = Bind<eng::Text>(kSummaryPath);
     Close();
 }
 
@@ -44,16 +39,16 @@ void LunHuiUI::Open() {
 }
 
 void LunHuiUI::OnBackClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
+    PlaySound(SoundId::back);
     Close();
 }
 
 void LunHuiUI::ShowRow(int row, std::string_view thisLife, std::string_view nextLife, std::string_view label) {
     if (row < 0 || row >= kRows) return;
     const Row& r = rows[static_cast<size_t>(row)];
-    if (r.cur) r.cur->SetText(thisLife);
-    if (r.next) r.next->SetText(nextLife);
-    if (r.label) r.label->SetText(label);
+    r.cur->SetText(thisLife);
+    r.next->SetText(nextLife);
+    r.label->SetText(label);
 }
 
 void LunHuiUI::Refresh() {
@@ -101,8 +96,7 @@ void LunHuiUI::Refresh() {
             TextTable::FormatWith(kAgeFormat, shownAge, Rate(nextAgeRate)), TextTable::GetText(232));
     ShowRow(2, TextTable::FormatWith(kTianjieFormat, p.GetLunhuiTianjie()),
             TextTable::FormatWith(kTianjieFormat, bestTianjie), TextTable::GetText(233));
-    if (summaryText)
-        summaryText->SetText(TextTable::FormatWith(kSummaryFormat, Rate(nextLvlRate), Rate(nextAgeRate), bestTianjie));
+    summaryText->SetText(TextTable::FormatWith(kSummaryFormat, Rate(nextLvlRate), Rate(nextAgeRate), bestTianjie));
 }
 
 }  // namespace lingtai

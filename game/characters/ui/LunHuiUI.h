@@ -2,7 +2,7 @@
 // The reincarnation panel: opening it raises the install-wide records of the
 // best level, age and tribulation total to this life's, saving when one rose,
 // and shows what this life inherited beside what the next one will.
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ class Text;
 
 namespace lingtai {
 
-class LunHuiUI : public BaseUI {
+class LunHuiUI : public ListPanel {
 public:
     static constexpr int kRows = 3;
 

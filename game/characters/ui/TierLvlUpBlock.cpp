@@ -3,10 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/characters/ui/CharacterPanel.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/ItemManager.h"
-#include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/TextTable.h"
@@ -14,19 +13,17 @@
 
 namespace lingtai {
 
-void TierLvlUpBlock::Bind(CharacterPanel& panel, std::function<void()> onLvlUp, std::function<void()> onBuy) {
-    eng::Node* self = &panel.node();
-    lvlUpButton = MainFunUI::BindButton(self, kLvlUpPath, std::move(onLvlUp));
-    eng::Node* lvlUpNode = lvlUpButton ? &lvlUpButton->node() : nullptr;
-    lvlUpCaption = panel.TextAt(lvlUpNode, kLvlUpCaptionChild);
-    lvlUpCost = panel.TextAt(lvlUpNode, kLvlUpCostChild);
-    buyButton = MainFunUI::BindButton(self, kBuyPath, std::move(onBuy));
-    buyCaption = panel.TextAt(buyButton ? &buyButton->node() : nullptr, kBuyCaptionChild);
+void TierLvlUpBlock::Bind(BaseUI& panel, std::function<void()> onLvlUp, std::function<void()> onBuy) {
+    lvlUpButton = panel.BindButton(kLvlUpPath, std::move(onLvlUp));
+    lvlUpCaption = panel.Bind<eng::Text>(lvlUpButton->node(), kLvlUpCaptionChild);
+    lvlUpCost = panel.Bind<eng::Text>(lvlUpButton->node(), kLvlUpCostChild);
+    buyButton = panel.BindButton(kBuyPath, std::move(onBuy));
+    buyCaption = panel.Bind<eng::Text>(buyButton->node(), kBuyCaptionChild);
 }
 
 void TierLvlUpBlock::Show(const LvlUpCost& cost, bool full, int32_t lvl, int32_t big, const ItemManager& bag,
                           const std::string& caption, const std::string& notFullText) {
-    if (lvlUpCaption) lvlUpCaption->SetText(caption);
+    lvlUpCaption->SetText(caption);
     const std::string itemName = ItemManager::GetItemConfig(cost.item, cost.lvl).GetName();
     bool canLvlUp = false;
     bool showBuy = false;
@@ -43,10 +40,10 @@ void TierLvlUpBlock::Show(const LvlUpCost& cost, bool full, int32_t lvl, int32_t
     } else {
         costLine = TextTable::Format(222, PeoManager::GetJingjieName(lvl + 1));
     }
-    if (lvlUpCost) lvlUpCost->SetText(costLine);
-    if (lvlUpButton) lvlUpButton->SetInteractable(canLvlUp);
-    if (buyButton) buyButton->node().SetActive(showBuy);
-    if (buyCaption && showBuy)
+    lvlUpCost->SetText(costLine);
+    lvlUpButton->SetInteractable(canLvlUp);
+    buyButton->node().SetActive(showBuy);
+    if (showBuy)
         buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), itemName));
 }
 

@@ -16,7 +16,7 @@ class Text;
 
 namespace lingtai {
 
-class CharacterPanel;
+class BaseUI;
 class ItemManager;
 
 // What one tier level-up costs: a count of one bag item.
@@ -37,7 +37,8 @@ public:
     static constexpr std::string_view kBuyCaptionFormat = "{0}{1}";
     static constexpr std::string_view kCostLineFormat = "{0}  {1}";
 
-    void Bind(CharacterPanel& panel, std::function<void()> onLvlUp, std::function<void()> onBuy);
+    // Binds the block's children in the panel's layout.
+    void Bind(BaseUI& panel, std::function<void()> onLvlUp, std::function<void()> onBuy);
 
     // The step up from tier lvl at realm big. The cost line reads notFullText
     // until the tier's points are full, the items held and needed while the

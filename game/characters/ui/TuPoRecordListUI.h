@@ -2,7 +2,7 @@
 // The player's log of breakthroughs and ladder places, oldest first, under a
 // summary of the attempts. It is rebuilt on every opening and never repainted
 // while open, since nothing on it changes the log.
-#include "game/characters/ui/CharacterPanel.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class ListCell;
 class ListItemData;
 class ListView;
 
-class TuPoRecordListUI : public CharacterPanel {
+class TuPoRecordListUI : public ListPanel {
 public:
     static constexpr const char* kBackPath = "box/back";
     static constexpr const char* kSummaryPath = "box/summary";
@@ -33,6 +33,7 @@ public:
 
     void Refresh(bool scrollToTop);
     void OnBackClick();
+    void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     void OnRowClick(ListCell& cell, ListItemData& row, int32_t type) override;
 

@@ -1,6 +1,5 @@
 #include "game/characters/ui/TuPoUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
@@ -36,46 +35,37 @@ ItemId PillItem(int which) { return which == 0 ? ItemId::dy_other_xiuwei : ItemI
 // ---- set-up ----------------------------------------------------------------------
 
 void TuPoUI::Init() {
-    eng::Node* self = &node();
-    curLvlText = TextAt(self, kCurLvlPath);
-    nextLvlText = TextAt(self, kNextLvlPath);
-    termsTitleText = TextAt(self, kTermsTitlePath);
-    termsSummaryText = TextAt(self, kTermsSummaryPath);
-    eng::Node* rows = FindChild(kTermRowsPath);
+    curLvlText = Bind<eng::Text>(kCurLvlPath);
+    nextLvlText = Bind<eng::Text>(kNextLvlPath);
+    termsTitleText = Bind<eng::Text>(kTermsTitlePath);
+    termsSummaryText = Bind<eng::Text>(kTermsSummaryPath);
+    eng::Node& rows = *Bind(kTermRowsPath);
     for (int i = 0; i < kTermRows; ++i) {
         TermRow& r = termRows[static_cast<size_t>(i)];
-        const std::string name = TextTable::FormatWith(kTermRowFormat, i);
-        r.row = rows ? rows->Find(name) : nullptr;
-        if (!r.row) {
-            eng::LogError("panel {}: no condition row '{}'", node().Name(), name);
-            continue;
-        }
-        r.text = TextAt(r.row, kRowTextChild);
-        r.done = r.row->Find(kRowDoneChild);
-        if (!r.done) eng::LogError("panel {}: row '{}' has no '{}'", node().Name(), name, kRowDoneChild);
+        r.row = Bind(rows, TextTable::FormatWith(kTermRowFormat, i));
+        r.text = Bind<eng::Text>(*r.row, kRowTextChild);
+        r.done = Bind(*r.row, kRowDoneChild);
     }
     for (int which = 0; which < 2; ++which) {
         BoostBox& b = boosts[static_cast<size_t>(which)];
-        const std::string name = TextTable::FormatWith(kBoostBoxFormat, which);
-        b.button = MainFunUI::BindButton(self, name, [this, which] { UseBoostItem(which); });
-        eng::Node* box = b.button ? &b.button->node() : nullptr;
-        b.value = TextAt(box, kBoostValueChild);
-        b.des = TextAt(box, kBoostDesChild);
-        b.item = TextAt(box, kBoostItemChild);
-        b.count = TextAt(box, kBoostCountChild);
+        b.button = BindButton(TextTable::FormatWith(kBoostBoxFormat, which), [this, which] { UseBoostItem(which); });
+        eng::Node& box = b.button->node();
+        b.value = Bind<eng::Text>(box, kBoostValueChild);
+        b.des = Bind<eng::Text>(box, kBoostDesChild);
+        b.item = Bind<eng::Text>(box, kBoostItemChild);
+        b.count = Bind<eng::Text>(box, kBoostCountChild);
 
         PillButton& p = pills[static_cast<size_t>(which)];
-        const std::string pillName = TextTable::FormatWith(kPillFormat, which);
-        p.button = MainFunUI::BindButton(self, pillName, [this, which] { UsePills(which); });
-        eng::Node* pill = p.button ? &p.button->node() : nullptr;
-        p.name = TextAt(pill, kPillNameChild);
-        p.count = TextAt(pill, kPillCountChild);
-        p.amount = TextAt(pill, kPillAmountChild);
-        MainFunUI::BindButton(pill, kPillStepChild, [this, which] { CyclePillStep(which); });
+        p.button = BindButton(TextTable::FormatWith(kPillFormat, which), [this, which] { UsePills(which); });
+        eng::Node& pill = p.button->node();
+        p.name = Bind<eng::Text>(pill, kPillNameChild);
+        p.count = Bind<eng::Text>(pill, kPillCountChild);
+        p.amount = Bind<eng::Text>(pill, kPillAmountChild);
+        BindButton(pill, kPillStepChild, [this, which] { CyclePillStep(which); });
     }
-    failCountText = TextAt(self, kFailCountPath);
-    tupoButton = MainFunUI::BindButton(self, kTupoPath, [this] { TryTuPo(); });
-    MainFunUI::BindButton(self, kBackPath, [this] { OnBackClick(); });
+    failCountText = Bind<eng::Text>(kFailCountPath);
+    tupoButton = BindButton(kTupoPath, [this] { TryTuPo(); });
+    BindButton(kBackPath, [this] { OnBackClick(); });
     Close();
 }
 
@@ -100,20 +90,17 @@ void TuPoUI::Refresh() {
 
     const auto [big, small] = p.GetLvlPair();
     const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
-    if (curLvlText) curLvlText->SetText(Label(MainFunUI::RealmTierTitle(big), p.GetJingjie().name));
-    if (nextLvlText)
-        nextLvlText->SetText(
-            Label(MainFunUI::RealmTierTitle(nextBig), PeoManager::GetJingjieInfo(nextBig, nextSmall).name));
-    if (termsTitleText) termsTitleText->SetText(TextTable::GetText(139));
+    curLvlText->SetText(Label(MainFunUI::RealmTierTitle(big), p.GetJingjie().name));
+    nextLvlText->SetText(Label(MainFunUI::RealmTierTitle(nextBig), PeoManager::GetJingjieInfo(nextBig, nextSmall).name));
+    termsTitleText->SetText(TextTable::GetText(139));
 
     terms.clear();
     const DuJieTermCounts counts = PeoManager::GetDujieTerms(terms, p);
-    if (termsSummaryText)
-        termsSummaryText->SetText(TextTable::FormatWith(kSummaryFormat, TextTable::GetText(817), counts.requiredMet,
-                                                        counts.required, TextTable::GetText(886),
-                                                        counts.optionalMet, counts.optional));
+    termsSummaryText->SetText(TextTable::FormatWith(kSummaryFormat, TextTable::GetText(817), counts.requiredMet,
+                                                    counts.required, TextTable::GetText(886), counts.optionalMet,
+                                                    counts.optional));
     FillTermRows(terms, big);
-    if (tupoButton) tupoButton->SetInteractable(counts.requiredMet >= counts.required);
+    tupoButton->SetInteractable(counts.requiredMet >= counts.required);
 
     const TupoRates odds = PeoManager::GetTupoRates(big, small, p.GetTupoBoost(0), p.GetTupoBoost(1), p.GetTupoBoost(2));
     ShowBoostBox(boosts[0], 0, big,
@@ -127,7 +114,7 @@ void TuPoUI::Refresh() {
                        TextTable::FormatWith(kLossValueFormat, TextTable::FormatPercent(odds.finalLoss),
                                              RateNumber(odds.baseLoss), RateNumber(odds.lossCut))),
                  p.GetTupoBoost(1));
-    if (failCountText) failCountText->SetText(TextTable::Format(147, p.GetTupoBoost(2)));
+    failCountText->SetText(TextTable::Format(147, p.GetTupoBoost(2)));
 
     ShowPillButton(pills[0], 0, xiuweiPillStep, bag.GetItemCount(PillItem(0), 0));
     ShowPillButton(pills[1], 1, battleExpPillStep, bag.GetItemCount(PillItem(1), 0));
@@ -136,12 +123,11 @@ void TuPoUI::Refresh() {
 void TuPoUI::FillTermRows(const std::vector<DuJieTermInfo>& list, int32_t big) {
     for (size_t i = 0; i < termRows.size(); ++i) {
         const TermRow& r = termRows[i];
-        if (!r.row) continue;
         const bool shown = i < list.size();
         r.row->SetActive(shown);
         if (!shown) continue;
-        if (r.text) r.text->SetText(GetTermText(list[i], big));
-        if (r.done) r.done->SetActive(list[i].isfinish);
+        r.text->SetText(GetTermText(list[i], big));
+        r.done->SetActive(list[i].isfinish);
     }
 }
 
@@ -182,12 +168,11 @@ void TuPoUI::ShowBoostBox(const BoostBox& box, int which, int32_t big, const std
     auto* gm = GameManager::Instance();
     const auto [item, lvl] = GetBoostItem(big, which);
     const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, lvl) : 0;
-    if (box.value) box.value->SetText(value);
-    if (box.des) box.des->SetText(TextTable::GetText(which == 0 ? 143 : 144));
-    if (box.item)
-        box.item->SetText(TextTable::FormatWith(kItemLineFormat, ItemManager::GetItemConfig(item, lvl).GetName(),
-                                                TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
-    if (box.count) box.count->SetText(which == 0 ? TextTable::Format(145, used) : TextTable::Format(146, used));
+    box.value->SetText(value);
+    box.des->SetText(TextTable::GetText(which == 0 ? 143 : 144));
+    box.item->SetText(TextTable::FormatWith(kItemLineFormat, ItemManager::GetItemConfig(item, lvl).GetName(),
+                                            TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
+    box.count->SetText(which == 0 ? TextTable::Format(145, used) : TextTable::Format(146, used));
 }
 
 std::pair<int64_t, std::string> TuPoUI::GetPillAmount(int step) {
@@ -200,11 +185,10 @@ std::pair<int64_t, std::string> TuPoUI::GetPillAmount(int step) {
 void TuPoUI::ShowPillButton(const PillButton& pill, int which, int step, int64_t bagCount) {
     const auto [amount, label] = GetPillAmount(step);
     const int64_t need = amount == 0 ? bagCount : amount;
-    if (pill.button) pill.button->SetInteractable(bagCount >= need && bagCount > 0);
-    if (pill.name) pill.name->SetText(ItemManager::GetItemConfig(PillItem(which), 0).GetName());
-    if (pill.count)
-        pill.count->SetText(TextTable::FormatHaveNeed(static_cast<double>(bagCount), static_cast<double>(need)));
-    if (pill.amount) pill.amount->SetText(label);
+    pill.button->SetInteractable(bagCount >= need && bagCount > 0);
+    pill.name->SetText(ItemManager::GetItemConfig(PillItem(which), 0).GetName());
+    pill.count->SetText(TextTable::FormatHaveNeed(static_cast<double>(bagCount), static_cast<double>(need)));
+    pill.amount->SetText(label);
 }
 
 // ---- handlers ------------------------------------------------------------------

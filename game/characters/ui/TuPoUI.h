@@ -5,7 +5,7 @@
 // turn pills into experience, and the attempt itself.
 #include "game/characters/DuJieTermInfo.h"
 #include "game/items/ItemTypes.h"
-#include "game/characters/ui/CharacterPanel.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,7 @@ class Text;
 
 namespace lingtai {
 
-class TuPoUI : public CharacterPanel {
+class TuPoUI : public ListPanel {
 public:
     static constexpr int kTermRows = 9;
     static constexpr float kNoticeSeconds = 2.6f;

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void BagListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void BenMingUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void EqmListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void FangShiListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void GfListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void GfSetUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

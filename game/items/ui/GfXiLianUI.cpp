@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void GfXiLianUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void LianZhiUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void StudyGfUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void ZiChuangGfUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void ArchieveListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void BuffListUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void GameBeiSuUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

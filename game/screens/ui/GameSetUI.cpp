@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void GameSetUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

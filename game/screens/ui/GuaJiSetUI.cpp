@@ -4,7 +4,7 @@ namespace lingtai {
 
 void GuaJiSetUI::Init() {
     SetPausesTick(true);
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

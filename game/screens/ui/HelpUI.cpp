@@ -6,14 +6,13 @@
 namespace lingtai {
 
 void HelpUI::Init() {
-    eng::Node* t = FindChild(kTextPath);
-    helpText = t ? t->GetComponent<eng::Text>() : nullptr;
-    BindCloseButton("box/close");
+    helpText = Bind<eng::Text>(kTextPath);
+    BindCloseButton(kClosePath);
     Close();
 }
 
 void HelpUI::ShowHelp(std::string_view text) {
-    if (helpText) helpText->SetText(text);
+    helpText->SetText(text);
     Open();
 }
 

@@ -6,30 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Toggle.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/Util.h"
 
 namespace lingtai {
 
-namespace {
-void PlayButtonSound() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::btn);
-}
-
-eng::Button* ButtonAt(eng::Node* n) { return n ? n->GetComponent<eng::Button>() : nullptr; }
-}  // namespace
-
 void InitBaseSdkUI::Init() {
-    box = FindChild(kBoxPath);
-    eng::Node* t = FindChild(kTogglePath);
-    toggle = t ? t->GetComponent<eng::Toggle>() : nullptr;
-    agreeButton = ButtonAt(FindChild(kAgreePath));
-    if (toggle) toggle->onValueChanged.AddListener([this](bool) { OnToggleClick(); });
-    if (agreeButton) agreeButton->onClick.AddListener([this] { OnAgreeChoice(true); });
-    if (auto* no = ButtonAt(FindChild(kDisagreePath))) no->onClick.AddListener([this] { OnAgreeChoice(false); });
-    for (int i = 0; i < 2; ++i)
-        if (auto* link = ButtonAt(FindChild(kLinkPaths[i]))) link->onClick.AddListener([this, i] { OpenDocument(i); });
-    if (!box || !toggle || !agreeButton) eng::LogError("agreement panel: its layout is incomplete");
+    box = Bind(kBoxPath);
+    toggle = Bind<eng::Toggle>(kTogglePath);
+    toggle->onValueChanged.AddListener([this](bool) { OnToggleClick(); });
+    agreeButton = BindButton(kAgreePath, [this] { OnAgreeChoice(true); });
+    BindButton(kDisagreePath, [this] { OnAgreeChoice(false); });
+    for (int i = 0; i < 2; ++i) BindButton(kLinkPaths[i], [this, i] { OpenDocument(i); });
     Close();
 }
 
@@ -44,14 +31,14 @@ void InitBaseSdkUI::CheckAgreement() {
         return;
     }
     if (!IsAgreementNeeded()) {
-        if (box) box->SetActive(false);
+        box->SetActive(false);
         eng::LogInfo("agreement: accepted before");
         Finish();
         return;
     }
-    if (box) box->SetActive(true);
-    if (toggle) toggle->SetIsOnWithoutNotify(false);
-    if (agreeButton) agreeButton->SetInteractable(false);
+    box->SetActive(true);
+    toggle->SetIsOnWithoutNotify(false);
+    agreeButton->SetInteractable(false);
 }
 
 bool InitBaseSdkUI::IsAgreementNeeded() {
@@ -61,12 +48,12 @@ bool InitBaseSdkUI::IsAgreementNeeded() {
 }
 
 void InitBaseSdkUI::OnToggleClick() {
-    PlayButtonSound();
-    if (agreeButton && toggle) agreeButton->SetInteractable(toggle->IsOn());
+    PlaySound(SoundId::btn);
+    agreeButton->SetInteractable(toggle->IsOn());
 }
 
 void InitBaseSdkUI::OnAgreeChoice(bool agree) {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     if (!agree) {
         Util::QuitApp();
         return;

@@ -2,7 +2,7 @@
 // The first-start agreement. On a Chinese-language device it asks once per
 // install for consent to the user agreement and the privacy policy; anywhere
 // else, and once consent is stored, it completes at once.
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class Toggle;
 
 namespace lingtai {
 
-class InitBaseSdkUI : public BaseUI {
+class InitBaseSdkUI : public ListPanel {
 public:
     static constexpr const char* kConsentKey = "agreement_accepted";
     static constexpr const char* kBoxPath = "box";

@@ -14,10 +14,8 @@
 #include "game/screens/ui/AdsManager.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/BigNum.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -34,28 +32,6 @@ namespace {
 constexpr int kAptitudeCount = static_cast<int>(AptitudeType::count);
 constexpr int kElementCount = static_cast<int>(ElementType::count);
 
-void PlayButtonSound() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::btn);
-}
-
-void Notice(int textId) {
-    auto* gm = GameManager::Instance();
-    if (auto* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(TextTable::GetText(textId), InitPeoInfoUI::kNoticeSeconds);
-}
-
-template <typename T>
-T* ComponentAt(eng::Node* n) {
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
-void BindClick(eng::Button* b, std::function<void()> fn) {
-    if (b) b->onClick.AddListener(std::move(fn));
-}
-
-void SetCaption(eng::Button* b, const std::string& text) {
-    if (eng::Text* label = b ? b->Label() : nullptr) label->SetText(text);
-}
 
 template <typename Weights>
 std::string AttrNames(const Weights& weights) {
@@ -69,35 +45,30 @@ std::string AttrNames(const Weights& weights) {
 }  // namespace
 
 void InitPeoInfoUI::Init() {
-    surnameField = ComponentAt<eng::InputField>(FindChild(kSurnamePath));
-    givenNameField = ComponentAt<eng::InputField>(FindChild(kGivenNamePath));
-    for (int i = 0; i < 2; ++i) genderToggles[i] = ComponentAt<eng::Toggle>(FindChild(kGenderPaths[i]));
-    radar = ComponentAt<AptitudeRadar>(FindChild(kRadarPath));
-    linggenBar = ComponentAt<LinggenBar>(FindChild(kLinggenPath));
-    qualityText = ComponentAt<eng::Text>(FindChild(kQualityPath));
-    lunhuiText = ComponentAt<eng::Text>(FindChild(kLunhuiPath));
-    desText = ComponentAt<eng::Text>(FindChild(kDesPath));
-    headerText = ComponentAt<eng::Text>(FindChild(kHeaderPath));
-    rerollButton = ComponentAt<eng::Button>(FindChild(kRerollPath));
-    adsButton = ComponentAt<eng::Button>(FindChild(kAdsPath));
-    singleButton = ComponentAt<eng::Button>(FindChild(kSinglePath));
+    surnameField = Bind<eng::InputField>(kSurnamePath);
+    givenNameField = Bind<eng::InputField>(kGivenNamePath);
+    for (int i = 0; i < 2; ++i) genderToggles[i] = Bind<eng::Toggle>(kGenderPaths[i]);
+    radar = Bind<AptitudeRadar>(kRadarPath);
+    linggenBar = Bind<LinggenBar>(kLinggenPath);
+    qualityText = Bind<eng::Text>(kQualityPath);
+    lunhuiText = Bind<eng::Text>(kLunhuiPath);
+    desText = Bind<eng::Text>(kDesPath);
+    headerText = Bind<eng::Text>(kHeaderPath);
+    rerollButton = BindButton(kRerollPath, [this] { OnRandomClick(2); });
+    rerollCaption = Bind<eng::Text>(rerollButton->node(), kButtonLabelChild);
+    adsButton = BindButton(kAdsPath, [this] { WatchRerollAd(); });
+    adsCaption = Bind<eng::Text>(adsButton->node(), kButtonLabelChild);
+    singleButton = BindButton(kSinglePath, [this] { OnSingleRollClick(); });
 
     BindCloseButton(kClosePath);
-    if (surnameField) surnameField->onEndEdit.AddListener([this](const std::string&) { EndSurNameEdit(); });
-    BindClick(ComponentAt<eng::Button>(FindChild(kSurnameRandomPath)), [this] { OnRandomClick(0); });
-    if (givenNameField) givenNameField->onEndEdit.AddListener([this](const std::string&) { OnGivenNameEdit(); });
-    BindClick(ComponentAt<eng::Button>(FindChild(kGivenNameRandomPath)), [this] { OnRandomClick(1); });
-    for (int i = 0; i < 2; ++i)
-        if (genderToggles[i]) genderToggles[i]->onValueChanged.AddListener([this, i](bool) { SetGender(i == 1); });
-    BindClick(rerollButton, [this] { OnRandomClick(2); });
-    BindClick(adsButton, [this] { WatchRerollAd(); });
-    BindClick(singleButton, [this] { OnSingleRollClick(); });
-    BindClick(ComponentAt<eng::Button>(FindChild(kConfirmPath)), [this] { OnConfirm(); });
-    if (radar) radar->Setup();
-    if (linggenBar) linggenBar->Setup();
-    if (!surnameField || !givenNameField || !genderToggles[0] || !genderToggles[1] || !radar || !linggenBar ||
-        !qualityText || !lunhuiText || !desText || !headerText || !rerollButton || !adsButton || !singleButton)
-        eng::LogError("character creation: its layout is incomplete");
+    surnameField->onEndEdit.AddListener([this](const std::string&) { EndSurNameEdit(); });
+    BindButton(kSurnameRandomPath, [this] { OnRandomClick(0); });
+    givenNameField->onEndEdit.AddListener([this](const std::string&) { OnGivenNameEdit(); });
+    BindButton(kGivenNameRandomPath, [this] { OnRandomClick(1); });
+    for (int i = 0; i < 2; ++i) genderToggles[i]->onValueChanged.AddListener([this, i](bool) { SetGender(i == 1); });
+    BindButton(kConfirmPath, [this] { OnConfirm(); });
+    radar->Setup();
+    linggenBar->Setup();
     Close();
 }
 
@@ -126,8 +97,8 @@ void InitPeoInfoUI::CreatePlayer() {
     player->SetAge(kStartAge);
     player->SetLifespan(JingjieInfo::GetJingjieRow(0).lifespan);
     player->SetMoney(CurrencyType::lingshi, BigNum::FromInt(kStartLingshi));
-    if (surnameField) surnameField->SetText(player->GetSurname());
-    if (givenNameField) givenNameField->SetText(player->GetGivenName());
+    surnameField->SetText(player->GetSurname());
+    givenNameField->SetText(player->GetGivenName());
     SetGender(player->GetGender());
     rerollsLeft = kStartRerolls;
 }
@@ -135,31 +106,27 @@ void InitPeoInfoUI::CreatePlayer() {
 void InitPeoInfoUI::Refresh() {
     if (!player) return;
     auto* gm = GameManager::Instance();
-    if (headerText && gm)
+    if (gm)
         headerText->SetText(TextTable::FormatWith(kHeaderFormat, Util::GetVersionText(), gm->GetGameData().GetSlotText()));
     RollAttributes(false);
-    if (desText) {
-        std::string elements[kElementCount];
-        for (int e = 0; e < kElementCount; ++e) elements[e] = DescribeElement(static_cast<ElementType>(e));
-        std::string aptitudes[kAptitudeCount];
-        for (int a = 0; a < kAptitudeCount; ++a) aptitudes[a] = DescribeAptitude(static_cast<AptitudeType>(a));
-        const std::string elementBlock = TextTable::Format(150, elements[0], elements[1], elements[2], elements[3],
-                                                           elements[4], elements[5], elements[6], elements[7]);
-        const std::string aptitudeBlock =
-            TextTable::Format(149, aptitudes[0], aptitudes[1], aptitudes[2], aptitudes[3], aptitudes[4]);
-        desText->SetText(TextTable::FormatWith(kDesFormat, elementBlock, TextTable::GetText(697), aptitudeBlock));
-    }
+    std::string elements[kElementCount];
+    for (int e = 0; e < kElementCount; ++e) elements[e] = DescribeElement(static_cast<ElementType>(e));
+    std::string aptitudes[kAptitudeCount];
+    for (int a = 0; a < kAptitudeCount; ++a) aptitudes[a] = DescribeAptitude(static_cast<AptitudeType>(a));
+    const std::string elementBlock = TextTable::Format(150, elements[0], elements[1], elements[2], elements[3],
+                                                       elements[4], elements[5], elements[6], elements[7]);
+    const std::string aptitudeBlock =
+        TextTable::Format(149, aptitudes[0], aptitudes[1], aptitudes[2], aptitudes[3], aptitudes[4]);
+    desText->SetText(TextTable::FormatWith(kDesFormat, elementBlock, TextTable::GetText(697), aptitudeBlock));
     ShowRerolls();
-    if (singleButton) singleButton->node().SetActive(true);
-    if (lunhuiText) {
-        const int32_t l = player->GetLunhuiLvl();
-        if (l == 0) {
-            lunhuiText->SetText(TextTable::Format(887, kLunhuiPlaceholder, kLunhuiPlaceholder, kLunhuiPlaceholder));
-        } else {
-            auto [big, small] = PeoManager::SplitTotalLvl(l);
-            lunhuiText->SetText(TextTable::Format(887, PeoManager::GetJingjieInfo(big, small).name,
-                                                  player->GetLunhuiLvlRate(), player->GetLunhuiAgeRate()));
-        }
+    singleButton->node().SetActive(true);
+    const int32_t l = player->GetLunhuiLvl();
+    if (l == 0) {
+        lunhuiText->SetText(TextTable::Format(887, kLunhuiPlaceholder, kLunhuiPlaceholder, kLunhuiPlaceholder));
+    } else {
+        auto [big, small] = PeoManager::SplitTotalLvl(l);
+        lunhuiText->SetText(TextTable::Format(887, PeoManager::GetJingjieInfo(big, small).name,
+                                              player->GetLunhuiLvlRate(), player->GetLunhuiAgeRate()));
     }
 }
 
@@ -193,33 +160,33 @@ void InitPeoInfoUI::RollAttributes(bool single) {
         player->SetLinggenPoint(static_cast<ElementType>(e), v);
     }
 
-    if (radar) radar->ShowAptitudes(*player, player->GetTianfuLvl());
+    radar->ShowAptitudes(*player, player->GetTianfuLvl());
     std::vector<int32_t> list;
     const int32_t c = player->GetLinggenPoints(list);
-    if (linggenBar) linggenBar->ShowPoints(list, JingjieInfo::GetLinggenTotalCap(0));
-    if (qualityText) qualityText->SetText(TextTable::FormatWith(kQualityFormat, JingjieInfo::GetLinggenQualityText(0, c)));
+    linggenBar->ShowPoints(list, JingjieInfo::GetLinggenTotalCap(0));
+    qualityText->SetText(TextTable::FormatWith(kQualityFormat, JingjieInfo::GetLinggenQualityText(0, c)));
 }
 
 void InitPeoInfoUI::ShowRerolls() {
-    SetCaption(adsButton, TextTable::FormatWith(kAdsCaptionFormat, TextTable::GetText(770), kAdRerolls));
-    SetCaption(rerollButton, TextTable::FormatWith(kRerollCaptionFormat, rerollsLeft));
+    adsCaption->SetText(TextTable::FormatWith(kAdsCaptionFormat, TextTable::GetText(770), kAdRerolls));
+    rerollCaption->SetText(TextTable::FormatWith(kRerollCaptionFormat, rerollsLeft));
 }
 
 void InitPeoInfoUI::SetGender(bool gender) {
-    PlayButtonSound();
-    if (genderToggles[0]) genderToggles[0]->SetIsOnWithoutNotify(!gender);
-    if (genderToggles[1]) genderToggles[1]->SetIsOnWithoutNotify(gender);
+    PlaySound(SoundId::btn);
+    genderToggles[0]->SetIsOnWithoutNotify(!gender);
+    genderToggles[1]->SetIsOnWithoutNotify(gender);
 }
 
 void InitPeoInfoUI::OnRandomClick(int what) {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     switch (what) {
         case 0:
-            if (surnameField) surnameField->SetText(TextTable::GetSurname(TextTable::RandomSurname()));
+            surnameField->SetText(TextTable::GetSurname(TextTable::RandomSurname()));
             break;
         case 1: {
-            const bool g = !(genderToggles[0] && genderToggles[0]->IsOn());
-            if (givenNameField) givenNameField->SetText(TextTable::GetGivenName(g, TextTable::RandomGivenName(g)));
+            const bool g = !genderToggles[0]->IsOn();
+            givenNameField->SetText(TextTable::GetGivenName(g, TextTable::RandomGivenName(g)));
             break;
         }
         case 2:
@@ -236,13 +203,15 @@ void InitPeoInfoUI::OnRandomClick(int what) {
     }
 }
 
+void InitPeoInfoUI::Notice(int textId) const { ShowNotice(TextTable::GetText(textId), kNoticeSeconds); }
+
 void InitPeoInfoUI::OnSingleRollClick() {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     RollAttributes(true);
 }
 
 void InitPeoInfoUI::WatchRerollAd() {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     if (auto* ads = AdsManager::Instance())
         ads->PlayRewardAd([this] { OnRerollAdReward(); });
     else
@@ -270,7 +239,6 @@ bool InitPeoInfoUI::FilterName(std::string_view name, std::string& filtered) {
 }
 
 void InitPeoInfoUI::EndSurNameEdit() {
-    if (!surnameField) return;
     std::string filtered;
     FilterName(surnameField->GetText(), filtered);
     surnameField->SetText(filtered);
@@ -278,7 +246,6 @@ void InitPeoInfoUI::EndSurNameEdit() {
 }
 
 void InitPeoInfoUI::OnGivenNameEdit() {
-    if (!givenNameField) return;
     std::string filtered;
     FilterName(givenNameField->GetText(), filtered);
     givenNameField->SetText(filtered);
@@ -286,16 +253,15 @@ void InitPeoInfoUI::OnGivenNameEdit() {
 }
 
 void InitPeoInfoUI::CheckFullName() {
-    if (!surnameField || !givenNameField) return;
     std::string ignored;
     if (FilterName(surnameField->GetText() + givenNameField->GetText(), ignored))
         givenNameField->SetText(kDefaultGivenName);
 }
 
 void InitPeoInfoUI::OnConfirm() {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
-    if (!gm || !player || !surnameField || !givenNameField) return;
+    if (!gm || !player) return;
     if (surnameField->GetText().empty()) {
         Notice(610);
         return;
@@ -306,7 +272,7 @@ void InitPeoInfoUI::OnConfirm() {
     }
     player->SetSurname(surnameField->GetText());
     player->SetGivenName(givenNameField->GetText());
-    player->SetGender(!(genderToggles[0] && genderToggles[0]->IsOn()));
+    player->SetGender(!genderToggles[0]->IsOn());
     GameData& data = gm->GetGameData();
     data.StartNewGame();
     eng::LogInfo("character creation: {} starts a new game in slot {}", player->GetName(), data.slotIndex);

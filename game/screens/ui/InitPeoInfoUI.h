@@ -5,7 +5,7 @@
 // player edits the names, picks the gender and rerolls a few times (more
 // after a rewarded video), then confirms to enter the game.
 #include "game/characters/CharacterTypes.h"
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ class AptitudeRadar;
 class LinggenBar;
 class PeoInfo;
 
-class InitPeoInfoUI : public BaseUI {
+class InitPeoInfoUI : public ListPanel {
 public:
     // Child names of the panel.
     static constexpr const char* kSurnamePath = "box/surname";
@@ -44,7 +44,6 @@ public:
     static constexpr const char* kAdsPath = "box/ads";
     static constexpr const char* kSinglePath = "box/single";
     static constexpr const char* kConfirmPath = "box/confirm";
-    static constexpr const char* kClosePath = "box/close";
 
     // Fixed formats and texts.
     static constexpr const char* kHeaderFormat = "{0}  {1}";
@@ -107,6 +106,8 @@ public:
     eng::Toggle* GetGenderToggle(int i) const { return genderToggles[i == 0 ? 0 : 1]; }
 
 private:
+    void Notice(int textId) const;
+
     eng::InputField* surnameField = nullptr;
     eng::InputField* givenNameField = nullptr;
     eng::Toggle* genderToggles[2] = {nullptr, nullptr};
@@ -117,7 +118,9 @@ private:
     eng::Text* desText = nullptr;
     eng::Text* headerText = nullptr;
     eng::Button* rerollButton = nullptr;
+    eng::Text* rerollCaption = nullptr;
     eng::Button* adsButton = nullptr;
+    eng::Text* adsCaption = nullptr;
     eng::Button* singleButton = nullptr;
 
     std::shared_ptr<PeoInfo> player;

@@ -1,6 +1,5 @@
 #include "game/screens/ui/MainFunUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -17,10 +16,8 @@
 #include "game/items/EqmManager.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"
 #include "game/shell/Util.h"
@@ -47,10 +44,6 @@ size_t CodePointPrefix(std::string_view s, size_t n) {
         --n;
     }
     return i;
-}
-
-std::string Label(std::string_view name, std::string_view value) {
-    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
 }
 
 GameData* CurrentData() {
@@ -111,114 +104,81 @@ const std::vector<MainFunUI::Route>& MainFunUI::Routes() {
 
 // ---- set-up -----------------------------------------------------------------
 
-eng::Text* MainFunUI::TextAt(std::string_view path) const {
-    eng::Node* n = FindChild(path);
-    auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-    if (n && !t) eng::LogError("panel {}: '{}' holds no text", node().Name(), path);
-    return t;
-}
-
 void MainFunUI::Init() {
-    auto sliderAt = [this](std::string_view path) -> eng::Slider* {
-        eng::Node* n = FindChild(path);
-        return n ? n->GetComponent<eng::Slider>() : nullptr;
-    };
-    auto buttonAt = [this](std::string_view path) -> eng::Button* {
-        eng::Node* n = FindChild(path);
-        return n ? n->GetComponent<eng::Button>() : nullptr;
-    };
-
-    versionText = TextAt(kVersionPath);
-    lingshiText = TextAt(kLingshiTextPath);
-    xianyuText = TextAt(kXianyuTextPath);
-    daySlider = sliderAt(kDaySliderPath);
-    dateText = TextAt(kDatePath);
-    runningMark = FindChild(kRunningPath);
-    haltedMark = FindChild(kHaltedPath);
-    ticksText = TextAt(kTicksPath);
-    speedLineText = TextAt(kSpeedLinePath);
-    gender0 = FindChild(kGender0Path);
-    gender1 = FindChild(kGender1Path);
-    summaryText = TextAt(kSummaryPath);
-    xiuweiBar = sliderAt(kXiuweiBarPath);
-    battleExpBar = sliderAt(kBattleExpBarPath);
-    deadMark = FindChild(kDeadPath);
-    reviveButton = FindChild(kRevivePath);
-    linggenQualityText = TextAt(kLinggenQualityPath);
-    tupoButton = FindChild(kTupoPath);
-    tianjieButton = FindChild(kTianjiePath);
-    tianjieTitleText = TextAt(std::string(kTianjiePath) + "/title");
-    tianjieStageText = TextAt(std::string(kTianjiePath) + "/stage");
-    tianjieCountdownText = TextAt(std::string(kTianjiePath) + "/countdown");
-    dungeonHeaderText = TextAt(kDungeonHeaderPath);
-    exploreButton = buttonAt(kExplorePath);
-    exploreNameText = TextAt(std::string(kExplorePath) + "/name");
-    exploreCooldownText = TextAt(std::string(kExplorePath) + "/cooldown");
-    trialButton = buttonAt(kTrialPath);
-    trialTitleText = TextAt(std::string(kTrialPath) + "/title");
-    trialCostText = TextAt(std::string(kTrialPath) + "/cost");
-    ringRollButton = buttonAt(kRingRollPath);
-    ringCostText = TextAt(std::string(kRingRollPath) + "/cost");
-    ringRangeText = TextAt(kRingRangePath);
-    ratesText = TextAt(kRatesPath);
-    attrHeaderText = TextAt(kAttrHeaderPath);
-    attrText0 = TextAt(kAttr0Path);
-    attrText1 = TextAt(kAttr1Path);
+    versionText = Bind<eng::Text>(kVersionPath);
+    lingshiText = Bind<eng::Text>(kLingshiTextPath);
+    xianyuText = Bind<eng::Text>(kXianyuTextPath);
+    daySlider = Bind<eng::Slider>(kDaySliderPath);
+    dateText = Bind<eng::Text>(kDatePath);
+    runningMark = Bind(kRunningPath);
+    haltedMark = Bind(kHaltedPath);
+    ticksText = Bind<eng::Text>(kTicksPath);
+    speedLineText = Bind<eng::Text>(kSpeedLinePath);
+    gender0 = Bind(kGender0Path);
+    gender1 = Bind(kGender1Path);
+    summaryText = Bind<eng::Text>(kSummaryPath);
+    xiuweiBar = BindProgressBar(*this, node(), kXiuweiBarPath);
+    battleExpBar = BindProgressBar(*this, node(), kBattleExpBarPath);
+    deadMark = Bind(kDeadPath);
+    reviveButton = Bind(kRevivePath);
+    linggenQualityText = Bind<eng::Text>(kLinggenQualityPath);
+    tupoButton = Bind(kTupoPath);
+    tianjieButton = Bind(kTianjiePath);
+    tianjieTitleText = Bind<eng::Text>(kTianjieTitlePath);
+    tianjieStageText = Bind<eng::Text>(kTianjieStagePath);
+    tianjieCountdownText = Bind<eng::Text>(kTianjieCountdownPath);
+    dungeonHeaderText = Bind<eng::Text>(kDungeonHeaderPath);
+    exploreButton = Bind<eng::Button>(kExplorePath);
+    exploreNameText = Bind<eng::Text>(kExploreNamePath);
+    exploreCooldownText = Bind<eng::Text>(kExploreCooldownPath);
+    trialButton = Bind<eng::Button>(kTrialPath);
+    trialTitleText = Bind<eng::Text>(kTrialTitlePath);
+    trialCostText = Bind<eng::Text>(kTrialCostPath);
+    ringRollButton = Bind<eng::Button>(kRingRollPath);
+    ringCostText = Bind<eng::Text>(kRingCostPath);
+    ringRangeText = Bind<eng::Text>(kRingRangePath);
+    ratesText = Bind<eng::Text>(kRatesPath);
+    attrHeaderText = Bind<eng::Text>(kAttrHeaderPath);
+    attrText0 = Bind<eng::Text>(kAttr0Path);
+    attrText1 = Bind<eng::Text>(kAttr1Path);
 
     // The charts come with the layout.
-    if (eng::Node* radarNode = FindChild(kRadarPath)) {
-        aptitudeRadar = radarNode->GetComponent<AptitudeRadar>();
-        if (aptitudeRadar)
-            aptitudeRadar->Setup();
-        else
-            eng::LogError("panel {}: '{}' holds no aptitude radar", node().Name(), kRadarPath);
-    }
-    if (eng::Node* barNode = FindChild(kLinggenBarPath)) {
-        linggenBar = barNode->GetComponent<LinggenBar>();
-        if (linggenBar)
-            linggenBar->Setup();
-        else
-            eng::LogError("panel {}: '{}' holds no spirit-root bar", node().Name(), kLinggenBarPath);
-    }
+    aptitudeRadar = Bind<AptitudeRadar>(kRadarPath);
+    aptitudeRadar->Setup();
+    linggenBar = Bind<LinggenBar>(kLinggenBarPath);
+    linggenBar->Setup();
 
     // Routing buttons.
     for (const Route& r : Routes()) {
         const Route* route = &r;
-        BindButton(&node(), r.path, [this, route] { OpenRoute(*route); });
+        BindButton(r.path, [this, route] { OpenRoute(*route); });
     }
     // The day slider's start/stop button.
-    BindButton(&node(), kPausePath, [this] { TogglePause(); });
+    BindButton(kPausePath, [this] { TogglePause(); });
     // Dungeon actions, revival and the slot picks come with their own rules.
     for (const char* path : {kExplorePath, kTrialPath, kRingRollPath, kRevivePath})
-        BindButton(&node(), path, [this] { NotBuilt(); });
+        BindButton(path, [this] { NotBuilt(); });
 
-    slotGrid = FindChild(kSlotGridPath);
+    slotGrid = Bind<eng::GridLayoutGroup>(kSlotGridPath);
     for (int s = 0; s < kSlotCount; ++s) {
         SlotWidgets& w = slots[static_cast<size_t>(s)];
         const std::string name = TextTable::FormatWith(kSlotNameFormat, s);
-        eng::Node* slotNode = slotGrid ? slotGrid->Find(name) : nullptr;
-        if (!slotNode) {
-            eng::LogError("panel {}: no equipment slot '{}'", node().Name(), name);
-            continue;
-        }
-        w.button = BindButtonAt(slotNode, [this] { NotBuilt(); });
-        for (auto [field, child] : {std::pair{&w.label, "label"}, {&w.name, "name"}, {&w.lock, "lock"}}) {
-            eng::Node* c = slotNode->Find(child);
-            *field = c ? c->GetComponent<eng::Text>() : nullptr;
-            if (!*field) eng::LogError("panel {}: slot '{}' has no text '{}'", node().Name(), name, child);
-        }
+        w.button = BindButton(slotGrid->node(), name, [this] { NotBuilt(); });
+        w.label = Bind<eng::Text>(w.button->node(), kSlotLabelChild);
+        w.name = Bind<eng::Text>(w.button->node(), kSlotItemNameChild);
+        w.lock = Bind<eng::Text>(w.button->node(), kSlotLockChild);
     }
 
     badges.clear();
-    badges[BadgeId::archive] = BindButton(&node(), "bottom/achieve", nullptr);
-    badges[BadgeId::fansghi] = BindButton(&node(), "bottom/fangshi", nullptr);
+    badges[BadgeId::archive] = BindButton(kAchievePath, nullptr);
+    badges[BadgeId::fansghi] = BindButton(kFangshiPath, nullptr);
     Close();
 }
 
 void MainFunUI::Open() {
     RefreshMainFun();
     BaseUI::Open();
-    FitGridCellWidth(slotGrid);
+    FitGridCellWidth(*slotGrid);
     RefreshBadges();
     // A badge switched on while the screen was hidden lost its pulse; start it again.
     for (auto& [id, button] : badges) {
@@ -232,73 +192,39 @@ bool MainFunUI::RefreshOnTick() {
     return false;
 }
 
-// ---- button plumbing -----------------------------------------------------------
+// ---- widget plumbing -----------------------------------------------------------
 
-eng::Button* MainFunUI::BindButton(eng::Node* parent, std::string_view child, std::function<void()> action) {
-    eng::Node* n = parent ? parent->Find(child) : nullptr;
-    if (!n) {
-        eng::LogError("main screen: no button '{}'", child);
-        return nullptr;
-    }
-    return BindButtonAt(n, std::move(action));
-}
-
-eng::Button* MainFunUI::BindButtonAt(eng::Node* widget, std::function<void()> action) {
-    auto* button = widget ? widget->GetComponent<eng::Button>() : nullptr;
-    if (!button) {
-        if (widget) eng::LogError("main screen: '{}' is not a button", widget->Path());
-        return nullptr;
-    }
-    if (action) button->onClick.AddListener(std::move(action));
-    return button;
-}
-
-void MainFunUI::FitGridCellWidth(eng::Node* grid) {
-    auto* g = grid ? grid->GetComponent<eng::GridLayoutGroup>() : nullptr;
-    if (!g) return;
-    const int columns = g->ConstraintCount() > 0 ? g->ConstraintCount() : g->Columns();
+void MainFunUI::FitGridCellWidth(eng::GridLayoutGroup& grid) {
+    const int columns = grid.ConstraintCount() > 0 ? grid.ConstraintCount() : grid.Columns();
     if (columns <= 0) return;
-    const float width = grid->Rect().Width();
+    const float width = grid.node().Rect().Width();
     const float cell =
-        (width - g->Spacing().x * static_cast<float>(columns - 1) - 2.f * g->GetPadding().left) /
+        (width - grid.Spacing().x * static_cast<float>(columns - 1) - 2.f * grid.GetPadding().left) /
         static_cast<float>(columns);
-    if (cell > 0) g->SetCellSize({cell, g->CellSize().y});
+    if (cell > 0) grid.SetCellSize({cell, grid.CellSize().y});
 }
 
-void MainFunUI::SetProgressBar(eng::Slider* slider, int textId, double current, double maximum, double rate) {
-    if (!slider) return;
+MainFunUI::ProgressBar MainFunUI::BindProgressBar(BaseUI& panel, eng::Node& root, std::string_view path) {
+    ProgressBar bar;
+    bar.slider = panel.Bind<eng::Slider>(root, path);
+    bar.label = panel.Bind<eng::Text>(bar.slider->node(), kBarLabelChild);
+    return bar;
+}
+
+void MainFunUI::SetProgressBar(const ProgressBar& bar, int textId, double current, double maximum) {
     // An empty need shows an empty bar rather than dividing by zero.
     const double t = maximum > 0 ? current / maximum : 0.0;
-    slider->SetValueWithoutNotify(static_cast<float>(t));
-    eng::Node& n = slider->node();
-    if (eng::Node* label = n.Find("label"))
-        if (auto* text = label->GetComponent<eng::Text>())
-            text->SetText(Label(TextTable::GetText(textId),
-                                TextTable::FormatWith(TextTable::kPairFormat, Util::FormatNum(current),
-                                                      Util::FormatNum(maximum))));
-    if (eng::Node* rateNode = n.Find("rate"))
-        if (auto* text = rateNode->GetComponent<eng::Text>()) text->SetText(TextTable::FormatRate(rate));
+    bar.slider->SetValueWithoutNotify(static_cast<float>(t));
+    bar.label->SetText(Label(TextTable::GetText(textId), TextTable::FormatWith(TextTable::kPairFormat,
+                                                                               Util::FormatNum(current),
+                                                                               Util::FormatNum(maximum))));
 }
 
-void MainFunUI::PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-void MainFunUI::ShowNotice(std::string_view text) {
-    GameManager* gm = GameManager::Instance();
-    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(text, kNoticeSeconds);
-    else
-        eng::LogError("main screen notice not shown: {}", text);
-}
-
-void MainFunUI::SetText(eng::Text* text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+void MainFunUI::Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
 void MainFunUI::NotBuilt() {
     PlaySound(SoundId::btn);
-    ShowNotice(kNotBuiltText);
+    Notice(kNotBuiltText);
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -318,8 +244,8 @@ void MainFunUI::OpenRoute(const Route& route) {
     const int32_t big = player ? player->GetBigLvl() : 0;
     if (route.minBigLvl > 0 && big < route.minBigLvl) {
         const std::string realm = PeoManager::GetJingjieName(route.minBigLvl);
-        ShowNotice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm, TextTable::GetText(171))
-                                    : TextTable::Format(222, realm));
+        Notice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm, TextTable::GetText(171))
+                                : TextTable::Format(222, realm));
         return;
     }
     gm->GetPanel(route.panel).Open();
@@ -340,7 +266,7 @@ void MainFunUI::OpenLianZhi(LianZhiMode mode) {
     PlaySound(SoundId::btn_func);
     auto player = gm->GetGameData().GetPlayer();
     if (mode == LianZhiMode::lianqi && (!player || player->GetBigLvl() <= 0)) {
-        ShowNotice(TextTable::Format(222, PeoManager::GetJingjieName(1)));
+        Notice(TextTable::Format(222, PeoManager::GetJingjieName(1)));
         return;
     }
     // The workshop opens on its own first page until its modes are built.
@@ -368,7 +294,7 @@ void MainFunUI::TogglePause() {
         gm->CheckPlayerDead(true);
         data.tickManager.halted = true;
     } else if (player && player->IsTianjieDue()) {
-        ShowNotice(TextTable::GetText(519));
+        Notice(TextTable::GetText(519));
         data.tickManager.halted = true;
     } else {
         data.tickManager.halted = !data.tickManager.halted;
@@ -452,99 +378,95 @@ void MainFunUI::RefreshMainFun() {
     PeoInfo& p = *player;
     TickManager& clock = data->tickManager;
 
-    SetText(versionText, TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
+    versionText->SetText(TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
     const int32_t day = data->GetDay();
-    SetText(dateText, TextTable::Format(14, data->GetYear(), day, Util::GetDaysPerYear()));
-    if (daySlider)
-        daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));
-    if (haltedMark) haltedMark->SetActive(clock.halted);
-    if (runningMark) runningMark->SetActive(!clock.halted);
-    SetText(ticksText, TextTable::FormatWith(kTicksFormat, clock.GetTickSpeed(true).first));
-    SetText(speedLineText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(487)));
+    dateText->SetText(TextTable::Format(14, data->GetYear(), day, Util::GetDaysPerYear()));
+    daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));
+    haltedMark->SetActive(clock.halted);
+    runningMark->SetActive(!clock.halted);
+    ticksText->SetText(TextTable::FormatWith(kTicksFormat, clock.GetTickSpeed(true).first));
+    speedLineText->SetText(TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(487)));
 
     const JingjieInfo j = p.GetJingjie();
-    if (gender0) gender0->SetActive(!p.GetGender());
-    if (gender1) gender1->SetActive(p.GetGender());
+    gender0->SetActive(!p.GetGender());
+    gender1->SetActive(p.GetGender());
     const bool dead = p.IsDead();
-    if (deadMark) deadMark->SetActive(dead);
-    if (reviveButton) reviveButton->SetActive(dead);
+    deadMark->SetActive(dead);
+    reviveButton->SetActive(dead);
     const int n = PeoManager::GetJingjieCount();
-    if (tupoButton)
-        tupoButton->SetActive(j.biglvl < n && !(j.biglvl == n - 1 && j.smalllvl == JingjieInfo::kSmallLvlCount));
+    tupoButton->SetActive(j.biglvl < n && !(j.biglvl == n - 1 && j.smalllvl == JingjieInfo::kSmallLvlCount));
 
     const ResAddRateConfig r = p.CalcResAddRate(false);
     const BattleUnit u = PeoManager::MakeBattleUnit(p);
-    SetText(summaryText, FormatUnitSummary(u, p));
+    summaryText->SetText(FormatUnitSummary(u, p));
 
-    if (aptitudeRadar) aptitudeRadar->ShowAptitudes(p, p.GetTianfuLvl());
+    aptitudeRadar->ShowAptitudes(p, p.GetTianfuLvl());
     linggenScratch.clear();
     const int32_t elements = p.GetLinggenPoints(linggenScratch);
-    if (linggenBar) linggenBar->ShowPoints(linggenScratch, JingjieInfo::GetLinggenTotalCap(p.GetLinggenLvl()));
-    SetText(linggenQualityText,
-            TextTable::FormatWith(kOneSlotFormat, JingjieInfo::GetLinggenQualityText(j.biglvl, elements)));
+    linggenBar->ShowPoints(linggenScratch, JingjieInfo::GetLinggenTotalCap(p.GetLinggenLvl()));
+    linggenQualityText->SetText(
+        TextTable::FormatWith(kOneSlotFormat, JingjieInfo::GetLinggenQualityText(j.biglvl, elements)));
 
     const bool tianjieStage = p.IsTianjieStage();
-    if (tianjieButton) tianjieButton->SetActive(tianjieStage);
+    tianjieButton->SetActive(tianjieStage);
     if (tianjieStage) {
         const std::string& t = TextTable::GetText(PeoManager::GetTianjieNameIds(j.biglvl).first);
         const size_t cut = CodePointPrefix(t, 2);
-        SetText(tianjieTitleText,
-                TextTable::FormatWith(kTianjieTitleFormat, std::string_view(t).substr(0, cut),
-                                      std::string_view(t).substr(cut)));
-        SetText(tianjieStageText, PeoManager::GetTianjieStageText(p.GetTianjieStage()));
+        tianjieTitleText->SetText(
+            TextTable::FormatWith(kTianjieTitleFormat, std::string_view(t).substr(0, cut),
+                                  std::string_view(t).substr(cut)));
+        tianjieStageText->SetText(PeoManager::GetTianjieStageText(p.GetTianjieStage()));
         const int64_t countdown = p.GetTianjieCountdown();
         if (countdown >= 1) {
             const YearDay yd = Util::SplitYearDay(countdown);
-            SetText(tianjieCountdownText, TextTable::Format(503, TextTable::FormatYearDay(yd.year, yd.day)));
+            tianjieCountdownText->SetText(TextTable::Format(503, TextTable::FormatYearDay(yd.year, yd.day)));
         } else {
-            SetText(tianjieCountdownText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(507)));
+            tianjieCountdownText->SetText(TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(507)));
         }
     }
 
-    SetText(dungeonHeaderText, Label(TextTable::GetText(126), kEmptyText));
+    dungeonHeaderText->SetText(Label(TextTable::GetText(126), kEmptyText));
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [id, beaten, layers] = d.GetTrialInfo();
-    SetProgressBar(xiuweiBar, 51, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn, 0);
-    SetProgressBar(battleExpBar, 52, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn, 0);
+    SetProgressBar(xiuweiBar, 51, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn);
+    SetProgressBar(battleExpBar, 52, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn);
 
-    SetText(ratesText,
-            TextTable::FormatWith(kFourLineFormat,
-                                  Label(TextTable::GetText(127), DungeonManager::GetStageTitle(id, beaten, layers)),
-                                  Label(TextTable::GetText(69), TextTable::FormatRate(r.lingshi_cur_an)),
-                                  Label(TextTable::GetText(51), TextTable::FormatRate(r.xiuwei_cur_an)),
-                                  Label(TextTable::GetText(52), TextTable::FormatRate(r.battleexp_cur_an))));
+    ratesText->SetText(
+        TextTable::FormatWith(kFourLineFormat,
+                              Label(TextTable::GetText(127), DungeonManager::GetStageTitle(id, beaten, layers)),
+                              Label(TextTable::GetText(69), TextTable::FormatRate(r.lingshi_cur_an)),
+                              Label(TextTable::GetText(51), TextTable::FormatRate(r.xiuwei_cur_an)),
+                              Label(TextTable::GetText(52), TextTable::FormatRate(r.battleexp_cur_an))));
 
     const BigNum& lingshi = p.GetMoney(CurrencyType::lingshi);
-    if (trialButton) {
-        const bool cleared = d.IsTrialCleared();
-        trialButton->node().SetActive(!cleared);
-        if (!cleared) {
-            SetText(trialTitleText, TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(132),
-                                                          DungeonManager::GetStageText(beaten + 1, layers)));
-            const BigNum cost = d.GetChallengeCost();
-            SetText(trialCostText, TextTable::FormatCost(CurrencyType::lingshi, cost, lingshi));
-            trialButton->SetInteractable(!(lingshi < cost));
-        }
+    const bool cleared = d.IsTrialCleared();
+    trialButton->node().SetActive(!cleared);
+    if (!cleared) {
+        trialTitleText->SetText(TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(132),
+                                                      DungeonManager::GetStageText(beaten + 1, layers)));
+        const BigNum cost = d.GetChallengeCost();
+        trialCostText->SetText(TextTable::FormatCost(CurrencyType::lingshi, cost, lingshi));
+        trialButton->SetInteractable(!(lingshi < cost));
     }
     const BigNum ringCost = d.GetLingHuanCost();
-    SetText(ringCostText, TextTable::FormatCost(CurrencyType::lingshi, ringCost, lingshi));
-    if (ringRollButton) ringRollButton->SetInteractable(!(lingshi < ringCost));
+    ringCostText->SetText(TextTable::FormatCost(CurrencyType::lingshi, ringCost, lingshi));
+    ringRollButton->SetInteractable(!(lingshi < ringCost));
     const auto [ringLo, ringHi] = d.GetLingHuanRange();
-    SetText(ringRangeText, TextTable::Format(792, ringLo, ringHi));
+    ringRangeText->SetText(TextTable::Format(792, ringLo, ringHi));
 
-    SetText(attrHeaderText, Label(TextTable::GetText(35), kEmptyText));
+    attrHeaderText->SetText(Label(TextTable::GetText(35), kEmptyText));
     auto num = [](double v) { return Util::FormatDouble(v); };
-    SetText(attrText0, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(36), num(u.hp)),
+    attrText0->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(36), num(u.hp)),
                                              Label(TextTable::GetText(37), num(u.attack)),
                                              Label(TextTable::GetText(38), num(u.defense)),
                                              Label(TextTable::GetText(128), num(u.sudu))));
-    SetText(attrText1, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(39), num(u.baoji)),
+    attrText1->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(39), num(u.baoji)),
                                              Label(TextTable::GetText(40), num(u.renxing)),
                                              Label(TextTable::GetText(41), num(u.shanbi)),
                                              Label(TextTable::GetText(42), num(u.mingzhong))));
 
-    SetText(lingshiText, Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(lingshi)));
-    SetText(xianyuText, Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
+    lingshiText->SetText(Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(lingshi)));
+    xianyuText->SetText(Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
                               Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu))));
 
     RefreshExplore();
@@ -556,11 +478,11 @@ void MainFunUI::RefreshExplore() {
     if (!data || !data->GetPlayer()) return;
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [left, perPeriod] = d.GetEntries();
-    SetText(exploreNameText,
-            TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(135, left)));
+    exploreNameText->SetText(
+        TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(135, left)));
     const YearDay yd = Util::SplitYearDay(d.GetEntryCooldown());
-    SetText(exploreCooldownText, TextTable::Format(133, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
-    if (exploreButton) exploreButton->SetInteractable(left > 0);
+    exploreCooldownText->SetText(TextTable::Format(133, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
+    exploreButton->SetInteractable(left > 0);
 }
 
 void MainFunUI::RefreshSlots(const PeoInfo& p) {
@@ -568,21 +490,18 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
     const int32_t have = PeoManager::ToTotalLvl(big, small);
     for (int s = 0; s < kSlotCount; ++s) {
         SlotWidgets& w = slots[static_cast<size_t>(s)];
-        if (!w.button) continue;
         const auto slot = static_cast<EqmSlot>(s);
         const std::string slotName = EqmManager::GetSlotName(slot);
-        if (w.label) {
-            w.label->node().SetActive(true);
-            w.label->SetText(TextTable::FormatWith(kSlotLabelFormat, slotName));
-        }
+        w.label->node().SetActive(true);
+        w.label->SetText(TextTable::FormatWith(kSlotLabelFormat, slotName));
         const auto [ub, us] = EqmManager::GetSlotUnlockLvl(slot);
         auto show = [&](bool lock) {
-            if (w.lock) w.lock->node().SetActive(lock);
-            if (w.name) w.name->node().SetActive(!lock);
-            if (w.label) w.label->node().SetActive(!lock);
+            w.lock->node().SetActive(lock);
+            w.name->node().SetActive(!lock);
+            w.label->node().SetActive(!lock);
         };
         if (have < PeoManager::ToTotalLvl(ub, us)) {
-            SetText(w.lock, TextTable::FormatWith(kLockFormat, PeoManager::GetJingjieInfo(ub, us).name,
+            w.lock->SetText(TextTable::FormatWith(kLockFormat, PeoManager::GetJingjieInfo(ub, us).name,
                                                   TextTable::GetText(171)));
             show(true);
             w.button->SetInteractable(false);
@@ -591,11 +510,11 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
         if (auto e = p.GetEquippedEqm(s)) {
             show(false);
             // Perfect pieces are named like every other piece until the list panel's style lands.
-            SetText(w.name, e->GetName());
-            SetText(w.label, TextTable::FormatWith(kSlotLabelFormat,
+            w.name->SetText(e->GetName());
+            w.label->SetText(TextTable::FormatWith(kSlotLabelFormat,
                                                    EqmManager::GetEqmTitle(e->GetGrade(), e->GetQuality(), slot)));
         } else {
-            SetText(w.lock, TextTable::Format(278, slotName));
+            w.lock->SetText(TextTable::Format(278, slotName));
             show(true);
         }
         w.button->SetInteractable(true);

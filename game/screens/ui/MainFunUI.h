@@ -6,7 +6,7 @@
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/BattleUnit.h"
 #include "game/items/ItemTypes.h"
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/shell/ShellTypes.h"
 
 #include <array>
@@ -19,6 +19,7 @@
 
 namespace eng {
 class Button;
+class GridLayoutGroup;
 class Node;
 class Slider;
 class Text;
@@ -30,7 +31,7 @@ class AptitudeRadar;
 class LinggenBar;
 class PeoInfo;
 
-class MainFunUI : public BaseUI {
+class MainFunUI : public ListPanel {
 public:
     // One button that opens a panel, optionally behind a big-level guard.
     struct Route {
@@ -74,10 +75,18 @@ public:
     static constexpr const char* kLinggenQualityPath = "scroll/Viewport/Content/linggen/quality";
     static constexpr const char* kTupoPath = "scroll/Viewport/Content/tupo";
     static constexpr const char* kTianjiePath = "scroll/Viewport/Content/tianjie";
+    static constexpr const char* kTianjieTitlePath = "scroll/Viewport/Content/tianjie/title";
+    static constexpr const char* kTianjieStagePath = "scroll/Viewport/Content/tianjie/stage";
+    static constexpr const char* kTianjieCountdownPath = "scroll/Viewport/Content/tianjie/countdown";
     static constexpr const char* kDungeonHeaderPath = "scroll/Viewport/Content/dungeonHeader";
     static constexpr const char* kExplorePath = "scroll/Viewport/Content/explore";
+    static constexpr const char* kExploreNamePath = "scroll/Viewport/Content/explore/name";
+    static constexpr const char* kExploreCooldownPath = "scroll/Viewport/Content/explore/cooldown";
     static constexpr const char* kTrialPath = "scroll/Viewport/Content/trial";
+    static constexpr const char* kTrialTitlePath = "scroll/Viewport/Content/trial/title";
+    static constexpr const char* kTrialCostPath = "scroll/Viewport/Content/trial/cost";
     static constexpr const char* kRingRollPath = "scroll/Viewport/Content/ringRoll";
+    static constexpr const char* kRingCostPath = "scroll/Viewport/Content/ringRoll/cost";
     static constexpr const char* kRingRangePath = "scroll/Viewport/Content/ringRange";
     static constexpr const char* kRatesPath = "scroll/Viewport/Content/rates";
     static constexpr const char* kAttrHeaderPath = "scroll/Viewport/Content/attrHeader";
@@ -85,6 +94,14 @@ public:
     static constexpr const char* kAttr1Path = "scroll/Viewport/Content/attr1";
     static constexpr const char* kSlotGridPath = "scroll/Viewport/Content/slots";
     static constexpr const char* kSlotNameFormat = "slot_{0}";
+    static constexpr const char* kSlotLabelChild = "label";
+    static constexpr const char* kSlotItemNameChild = "name";
+    static constexpr const char* kSlotLockChild = "lock";
+    // The buttons that carry a badge.
+    static constexpr const char* kAchievePath = "bottom/achieve";
+    static constexpr const char* kFangshiPath = "bottom/fangshi";
+    // The label inside a progress bar.
+    static constexpr const char* kBarLabelChild = "label";
 
     // Fixed formats of the screen's composed texts.
     static constexpr std::string_view kVersionFormat = "{0}  {1}";
@@ -121,11 +138,15 @@ public:
     static std::string RealmTierTitle(int32_t bigLvl);
     static int64_t LunhuiAgeCap() { return kLunhuiAgeCap; }
 
-    // Button plumbing shared by the screen's sections.
-    static eng::Button* BindButton(eng::Node* parent, std::string_view child, std::function<void()> action);
-    static eng::Button* BindButtonAt(eng::Node* widget, std::function<void()> action);
-    static void FitGridCellWidth(eng::Node* grid);
-    static void SetProgressBar(eng::Slider* slider, int textId, double current, double maximum, double rate);
+    // A progress bar and its label, bound once.
+    struct ProgressBar {
+        eng::Slider* slider = nullptr;
+        eng::Text* label = nullptr;
+    };
+    static ProgressBar BindProgressBar(BaseUI& panel, eng::Node& root, std::string_view path);
+    // current of maximum on the bar and in its label, the label named by the text id.
+    static void SetProgressBar(const ProgressBar& bar, int textId, double current, double maximum);
+    static void FitGridCellWidth(eng::GridLayoutGroup& grid);
 
     // Handlers.
     void OpenRoute(const Route& route);
@@ -143,14 +164,11 @@ public:
     eng::Button* GetBadgeButton(BadgeId id) const;
 
 private:
-    eng::Text* TextAt(std::string_view path) const;
-    void SetText(eng::Text* text, std::string_view value);
-    void ShowNotice(std::string_view text);
-    static void PlaySound(SoundId id);
+    void Notice(std::string_view text) const;
     void NotBuilt();
     void RefreshSlots(const PeoInfo& player);
 
-    // Widgets, found once in Init.
+    // Widgets, bound once in Init.
     eng::Text* versionText = nullptr;
     eng::Text* lingshiText = nullptr;
     eng::Text* xianyuText = nullptr;
@@ -163,8 +181,8 @@ private:
     eng::Node* gender0 = nullptr;
     eng::Node* gender1 = nullptr;
     eng::Text* summaryText = nullptr;
-    eng::Slider* xiuweiBar = nullptr;
-    eng::Slider* battleExpBar = nullptr;
+    ProgressBar xiuweiBar;
+    ProgressBar battleExpBar;
     eng::Node* deadMark = nullptr;
     eng::Node* reviveButton = nullptr;
     AptitudeRadar* aptitudeRadar = nullptr;
@@ -189,7 +207,7 @@ private:
     eng::Text* attrHeaderText = nullptr;
     eng::Text* attrText0 = nullptr;
     eng::Text* attrText1 = nullptr;
-    eng::Node* slotGrid = nullptr;
+    eng::GridLayoutGroup* slotGrid = nullptr;
     struct SlotWidgets {
         eng::Button* button = nullptr;
         eng::Text* label = nullptr;

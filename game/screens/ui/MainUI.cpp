@@ -3,16 +3,14 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ui/AdsManager.h"
 #include "game/screens/ui/SaveSlotItem.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/ui/TipsBoxUI.h"
@@ -26,64 +24,46 @@
 namespace lingtai {
 
 namespace {
-void PlayButtonSound() {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::btn);
-}
 
-template <typename T>
-T* ComponentAt(eng::Node* parent, std::string_view path) {
-    eng::Node* n = parent ? parent->Find(path) : nullptr;
-    return n ? n->GetComponent<T>() : nullptr;
-}
+// The widgets of a slot row.
+struct SlotRow : ListCell::Parts {
+    eng::Node* add = nullptr;
+    eng::Text* addLabel = nullptr;
+    eng::Text* number = nullptr;
+    eng::Text* status = nullptr;
+    eng::Text* right = nullptr;
+    eng::Node* newest = nullptr;
+    eng::Node* del = nullptr;
+};
 
-void SetTextAt(eng::Node& parent, std::string_view path, std::string_view text) {
-    if (auto* t = ComponentAt<eng::Text>(&parent, path))
-        t->SetText(text);
-    else
-        eng::LogError("slot row: no text '{}'", path);
-}
-
-void SetActiveAt(eng::Node& parent, std::string_view path, bool active) {
-    if (eng::Node* n = parent.Find(path))
-        n->SetActive(active);
-    else
-        eng::LogError("slot row: no child '{}'", path);
-}
 }  // namespace
 
 void MainUI::Init() {
-    titleText = ComponentAt<eng::Text>(FindChild(kTitlePath), "");
-    versionText = ComponentAt<eng::Text>(FindChild(kVersionPath), "");
-    listHolder = FindChild(kListHolderPath);
-    slider = ComponentAt<eng::Slider>(FindChild(kSliderPath), "");
-    percentText = ComponentAt<eng::Text>(FindChild(kPercentPath), "");
-    if (eng::Node* listNode = FindChild(kListPath)) {
-        listView = &listNode->AddComponent<ListView>();
-        std::string error;
-        eng::Node* tmpl = eng::LayoutLoader::Main().Instantiate(kRowLayout, listHolder, &error);
-        if (tmpl) {
-            tmpl->SetName("row_template");
-            tmpl->SetActive(false);
-            listView->SetTemplate(&tmpl->AddComponent<ListCell>());
-        } else {
-            eng::LogError("title screen: no slot row layout: {}", error);
-        }
-        listView->Setup();
-        listView->SetColumns(1);
-        listView->SetRowGap(kListRowGap);
-        listView->onUpdateEvent = [this](ListCell& cell, ListItemData& row) { PaintSlotRow(cell, row); };
-        listView->onClickEvent = [this](ListCell& cell, ListItemData& row, int32_t type) {
-            OnSlotClick(cell, row, type);
-        };
-    }
-    if (!titleText || !versionText || !listHolder || !listView || !slider || !percentText)
-        eng::LogError("title screen: its layout is incomplete");
+    titleText = Bind<eng::Text>(kTitlePath);
+    versionText = Bind<eng::Text>(kVersionPath);
+    listHolder = Bind(kListHolderPath);
+    slider = Bind<eng::Slider>(kSliderPath);
+    percentText = Bind<eng::Text>(kPercentPath);
+    listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromLayout(kRowLayout, listHolder),
+                            kListRowGap);
     Close();
 }
 
+void MainUI::BindRow(ListCell& cell) {
+    auto& row = cell.MakeParts<SlotRow>();
+    eng::Node& root = cell.node();
+    row.add = Bind(root, kRowAddPath);
+    row.addLabel = Bind<eng::Text>(root, kRowAddLabelPath);
+    row.number = Bind<eng::Text>(root, kRowNumberPath);
+    row.status = Bind<eng::Text>(root, kRowStatusPath);
+    row.right = Bind<eng::Text>(root, kRowRightPath);
+    row.newest = Bind(root, kRowNewestPath);
+    row.del = Bind(root, kRowDeletePath);
+}
+
 void MainUI::Open() {
-    if (titleText) titleText->SetText(TextTable::GetText(9));
-    if (versionText) versionText->SetText(Util::GetVersionText());
+    titleText->SetText(TextTable::GetText(9));
+    versionText->SetText(Util::GetVersionText());
     BaseUI::Open();
     StartRoutine(LoadingRoutine());
 }
@@ -117,12 +97,12 @@ void MainUI::OnTimeResult(TimeRequestResult result) {
 }
 
 void MainUI::ShowStep(int32_t step) {
-    if (slider) slider->SetValueWithoutNotify(static_cast<float>(step));
-    if (percentText) percentText->SetText(TextTable::FormatWith(kPercentFormat, step));
+    slider->SetValueWithoutNotify(static_cast<float>(step));
+    percentText->SetText(TextTable::FormatWith(kPercentFormat, step));
 }
 
 eng::Routine MainUI::LoadingRoutine() {
-    if (listHolder) listHolder->SetActive(false);
+    listHolder->SetActive(false);
     RequestNetTime();
     while (!gotNetTime) co_await eng::NextFrame();
     eng::LogInfo("title: network time arrived");
@@ -132,7 +112,7 @@ eng::Routine MainUI::LoadingRoutine() {
         ShowStep(loadingStep);
         if (loadingStep == 10) {
             if (auto* gm = GameManager::Instance()) gm->GetGameData().globalData.Load();
-            if (versionText) versionText->SetText(Util::GetVersionText());
+            versionText->SetText(Util::GetVersionText());
             eng::LogInfo("title: install-wide records read; starting the ad service");
             if (auto* ads = AdsManager::Instance())
                 ads->InitAdsSdk();
@@ -145,7 +125,7 @@ eng::Routine MainUI::LoadingRoutine() {
     if (auto* ads = AdsManager::Instance()) ads->LoadAds();
     for (int32_t k = 0; k <= MaxSaveSlots(); ++k) GlobalData::DeleteOldSlotFile(k);
     RefreshSlotList(true);
-    if (listHolder) listHolder->SetActive(true);
+    listHolder->SetActive(true);
 }
 
 eng::Routine MainUI::TimeFailRoutine() {
@@ -165,7 +145,7 @@ eng::Routine MainUI::TimeFailRoutine() {
 }
 
 void MainUI::RefreshSlotList(bool scrollToTop) {
-    if (versionText) versionText->SetText(Util::GetVersionText());
+    versionText->SetText(Util::GetVersionText());
     auto* gm = GameManager::Instance();
     const int n = gm ? std::clamp<int32_t>(gm->GetGameData().globalData.extraSlots, 0, MaxSaveSlots() - 1) : 0;
     ListView::RowList list;
@@ -178,7 +158,7 @@ void MainUI::RefreshSlotList(bool scrollToTop) {
             row.lastWriteTime > static_cast<const SaveSlotItem&>(*list[static_cast<size_t>(mostRecentRow)]).lastWriteTime)
             mostRecentRow = static_cast<int32_t>(i);
     }
-    if (listView) listView->SetData(list, scrollToTop);
+    listView->SetData(list, scrollToTop);
 }
 
 void MainUI::BuildSlotRows(ListView::RowList& list, int n, int max) {
@@ -205,46 +185,35 @@ void MainUI::BuildSlotRows(ListView::RowList& list, int n, int max) {
     }
 }
 
-void MainUI::NameCell(ListCell& cell, const std::string& name) {
-    // A recycled cell may still carry the name; only the painted one keeps it.
-    if (listView)
-        for (ListCell* other : listView->CellPool())
-            if (other != &cell && other->node().Name() == name) other->node().SetName(kIdleCellName);
-    cell.node().SetName(name);
-}
-
-void MainUI::PaintSlotRow(ListCell& cell, ListItemData& data) {
+void MainUI::OnUpdateRow(ListCell& cell, ListItemData& data) {
     auto* row = dynamic_cast<SaveSlotItem*>(&data);
     if (!row) return;
-    eng::Node& n = cell.node();
+    SlotRow& r = cell.GetParts<SlotRow>();
     if (!row->slotRow) {
-        NameCell(cell, kAddCellName);
-        SetActiveAt(n, kRowAddPath, true);
-        SetTextAt(n, kRowAddLabelPath, TextTable::GetText(465));
+        r.add->SetActive(true);
+        r.addLabel->SetText(TextTable::GetText(465));
         return;
     }
-    NameCell(cell, TextTable::FormatWith(kSlotCellFormat, row->slotNumber));
-    SetActiveAt(n, kRowAddPath, false);
-    SetActiveAt(n, kRowNewestPath, false);
-    SetActiveAt(n, kRowDeletePath, false);
-    SetTextAt(n, kRowNumberPath, std::to_string(row->slotNumber));
+    r.add->SetActive(false);
+    r.newest->SetActive(false);
+    r.del->SetActive(false);
+    r.number->SetText(std::to_string(row->slotNumber));
     if (row->empty) {
-        SetTextAt(n, kRowStatusPath, TextTable::GetText(468));
-        SetTextAt(n, kRowRightPath, "");
+        r.status->SetText(TextTable::GetText(468));
+        r.right->SetText("");
         return;
     }
-    SetActiveAt(n, kRowDeletePath, true);
-    SetTextAt(n, kRowStatusPath,
-              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), row->timeText));
-    SetTextAt(n, kRowRightPath, TextTable::GetText(465));
-    if (mostRecentRow == row->slotNumber) SetActiveAt(n, kRowNewestPath, true);
+    r.del->SetActive(true);
+    r.status->SetText(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), row->timeText));
+    r.right->SetText(TextTable::GetText(465));
+    if (mostRecentRow == row->slotNumber) r.newest->SetActive(true);
 }
 
-void MainUI::OnSlotClick(ListCell& cell, ListItemData& data, int32_t buttonType) {
+void MainUI::OnRowClick(ListCell& cell, ListItemData& data, int32_t buttonType) {
     auto row = std::dynamic_pointer_cast<SaveSlotItem>(cell.GetRow());
     if (!row || row.get() != &data) return;
     clickedRow = row;
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
     if (!gm) return;
     if (!row->slotRow) {
@@ -285,8 +254,8 @@ void MainUI::OnSlotClick(ListCell& cell, ListItemData& data, int32_t buttonType)
             return 0;
         };
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
-    } else if (auto* tips = gm->GetFloatTips()) {
-        tips->ShowFloatTips(TextTable::GetText(485), kNoticeSeconds);
+    } else {
+        ShowNotice(TextTable::GetText(485), kNoticeSeconds);
     }
 }
 
@@ -301,7 +270,7 @@ int32_t MainUI::DeleteSlot(int32_t index) {
 void MainUI::AddSlot() {
     auto* gm = GameManager::Instance();
     if (!gm) return;
-    if (auto* tips = gm->GetFloatTips()) tips->ShowFloatTips(TextTable::GetText(469), kNoticeSeconds);
+    ShowNotice(TextTable::GetText(469), kNoticeSeconds);
     GlobalData& global = gm->GetGameData().globalData;
     global.extraSlots = global.extraSlots + 1;
     global.Save();
@@ -309,7 +278,7 @@ void MainUI::AddSlot() {
 }
 
 void MainUI::OpenCreation() {
-    PlayButtonSound();
+    PlaySound(SoundId::btn);
     if (auto* gm = GameManager::Instance()) gm->GetPanel(PanelId::initpeoinfo).Open();
 }
 

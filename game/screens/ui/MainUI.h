@@ -6,7 +6,7 @@
 // empty one opens character creation, a filled one can be deleted, and one
 // more slot can be unlocked with a rewarded video.
 #include "engine/core/Routine.h"
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/ui/NetClock.h"
 
@@ -26,7 +26,7 @@ class ListCell;
 class ListItemData;
 class SaveSlotItem;
 
-class MainUI : public BaseUI {
+class MainUI : public ListPanel {
 public:
     // Child names of the panel.
     static constexpr const char* kTitlePath = "box/title";
@@ -44,10 +44,6 @@ public:
     static constexpr const char* kRowRightPath = "right";
     static constexpr const char* kRowNewestPath = "newest";
     static constexpr const char* kRowDeletePath = "delete";
-    // Names the painter gives the cells, so a row can be found by its slot.
-    static constexpr const char* kSlotCellFormat = "slot_{0}";
-    static constexpr const char* kAddCellName = "add_slot";
-    static constexpr const char* kIdleCellName = "idle";
     static constexpr const char* kPercentFormat = "{0}%";
     static constexpr const char* kMissingFileFormat = "{0}";
     static constexpr int kDeleteButtonType = -1;
@@ -67,8 +63,10 @@ public:
     void RefreshSlotList(bool scrollToTop);
     // n + 1 slot rows in slot order, then the add-slot row while n < max - 1.
     static void BuildSlotRows(ListView::RowList& list, int n, int max);
-    void PaintSlotRow(ListCell& cell, ListItemData& row);
-    void OnSlotClick(ListCell& cell, ListItemData& row, int32_t buttonType);
+    void BindRow(ListCell& cell) override;
+    // Paints a slot row or the add-slot row.
+    void OnUpdateRow(ListCell& cell, ListItemData& row) override;
+    void OnRowClick(ListCell& cell, ListItemData& row, int32_t buttonType) override;
     int32_t DeleteSlot(int32_t index);
     void AddSlot();
     void OpenCreation();
@@ -86,7 +84,6 @@ public:
 
 private:
     void ShowStep(int32_t step);
-    void NameCell(ListCell& cell, const std::string& name);
 
     eng::Text* titleText = nullptr;
     eng::Text* versionText = nullptr;

@@ -3,7 +3,7 @@
 namespace lingtai {
 
 void PlayAdsUI::Init() {
-    BindCloseButton("box/close");
+    BindCloseButton(kClosePath);
     Close();
 }
 

@@ -6,6 +6,8 @@
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/SoundManager.h"
 
+#include <fmt/format.h>
+
 namespace lingtai {
 
 int64_t BaseUI::openCounter = 0;
@@ -32,25 +34,44 @@ void BaseUI::Open() {
 
 bool BaseUI::IsOpen() { return node().ActiveSelf(); }
 
-eng::Node* BaseUI::FindChild(std::string_view path) const {
-    eng::Node* n = node().Find(path);
-    if (!n) eng::LogError("panel {}: no child '{}'", node().Name(), path);
-    return n;
+// ---- binding ---------------------------------------------------------------------
+
+eng::Button* BaseUI::BindButton(std::string_view path, std::function<void()> action) {
+    return BindButton(node(), path, std::move(action));
 }
 
-bool BaseUI::BindCloseButton(std::string_view path) {
-    eng::Node* n = FindChild(path);
-    auto* button = n ? n->GetComponent<eng::Button>() : nullptr;
-    if (!button) {
-        if (n) eng::LogError("panel {}: '{}' is not a button", node().Name(), path);
-        return false;
-    }
-    button->onClick.AddListener([this] {
+eng::Button* BaseUI::BindButton(eng::Node& root, std::string_view path, std::function<void()> action) {
+    eng::Button* button = Bind<eng::Button>(root, path);
+    if (action) button->onClick.AddListener(std::move(action));
+    return button;
+}
+
+eng::Button* BaseUI::BindCloseButton(std::string_view path) {
+    return BindButton(path, [this] {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
         Close();
         if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
     });
-    return true;
+}
+
+void BaseUI::ReportBindError(std::string message) {
+    eng::LogError("{}", message);
+    bindErrors.push_back(std::move(message));
+}
+
+void BaseUI::ReportMissing(const eng::Node& root, std::string_view path, const char* kind) {
+    // The path as the panel's layout spells it: from the panel down, through root.
+    std::string where(path);
+    for (const eng::Node* n = &root; n && n != &node(); n = n->Parent()) where = n->Name() + "/" + where;
+    ReportBindError(kind ? fmt::format("panel {}: '{}' holds no {}", node().Name(), where, kind)
+                         : fmt::format("panel {}: no child '{}'", node().Name(), where));
+}
+
+eng::Node& BaseUI::StandIn() {
+    standIns.push_back(std::make_unique<eng::Node>("stand-in"));
+    eng::Node& n = *standIns.back();
+    n.SetActive(false);
+    return n;
 }
 
 }  // namespace lingtai

@@ -5,25 +5,16 @@
 #include "engine/ui/Text.h"
 #include "game/screens/ui/InitPeoInfoUI.h"
 #include "game/shell/ui/GameManager.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
 namespace lingtai {
 
-namespace {
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-}  // namespace
-
 void InputNameUI::Init() {
     BindDialog(kSurePath, [this] { OnSure(); }, [this] { OnCancel(); });
     nameInput = Widget<eng::InputField>(kNameInputPath);
-    if (nameInput) nameInput->onEndEdit.AddListener([this](const std::string&) { OnNameEdited(); });
+    nameInput->onEndEdit.AddListener([this](const std::string&) { OnNameEdited(); });
     SetPausesTick(true);
     Close();
 }
@@ -37,11 +28,11 @@ void InputNameUI::OpenInputName(int64_t newPrice, std::string_view currentName) 
     onSureEvent = nullptr;
     price = newPrice;
     oldName = std::string(currentName);
-    if (nameInput) nameInput->SetText("");
+    nameInput->SetText("");
     Open();
 }
 
-std::string InputNameUI::GetInputText() const { return nameInput ? nameInput->GetText() : std::string(); }
+std::string InputNameUI::GetInputText() const { return nameInput->GetText(); }
 
 std::string InputNameUI::CleanName(std::string_view typed) {
     std::string filtered;
@@ -50,7 +41,7 @@ std::string InputNameUI::CleanName(std::string_view typed) {
 }
 
 void InputNameUI::OnNameEdited() {
-    if (nameInput) nameInput->SetText(CleanName(nameInput->GetText()));
+    nameInput->SetText(CleanName(nameInput->GetText()));
     Refresh();
 }
 
@@ -61,13 +52,13 @@ void InputNameUI::OnSure() {
     if (onSureEvent) {
         // Confirm what the filter leaves, even when the edit never ended.
         const std::string name = CleanName(GetInputText());
-        if (nameInput) nameInput->SetText(name);
+        nameInput->SetText(name);
         if (name.empty()) return;
         if (price < 1 || !PayJade(BigNum::FromLong(price))) return;
         // The handler may open the dialog again; keep this one alive.
         auto handler = onSureEvent;
         handler(name);
-        ShowNotice(TextTable::GetText(946));
+        Notice(TextTable::GetText(946));
     }
     Close();
 }
@@ -83,7 +74,7 @@ void InputNameUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetCurrencyName(CurrencyType::xianyu),
                                     Util::FormatLongText(price)),
               !(money < BigNum::FromLong(price)));
-    if (titleText) titleText->SetText(TextTable::Format(947, oldName));
+    titleText->SetText(TextTable::Format(947, oldName));
 }
 
 }  // namespace lingtai

@@ -5,7 +5,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ui/GameManager.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
@@ -16,20 +15,12 @@
 
 namespace lingtai {
 
-namespace {
-
-void PlaySound(SoundId id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
-}
-
-}  // namespace
-
 void InputNumUI::Init() {
     BindDialog(kBuyPath, [this] { OnBuy(); }, [this] { OnCancel(); });
     numInput = Widget<eng::InputField>(kNumInputPath);
-    if (numInput) numInput->onEndEdit.AddListener([this](const std::string&) { OnCountEdited(); });
+    numInput->onEndEdit.AddListener([this](const std::string&) { OnCountEdited(); });
     numSlider = Widget<eng::Slider>(kSliderPath);
-    if (numSlider) numSlider->onValueChanged.AddListener([this](float) { OnSliderChanged(); });
+    numSlider->onValueChanged.AddListener([this](float) { OnSliderChanged(); });
     Close();
 }
 
@@ -42,13 +33,12 @@ void InputNumUI::OpenInputNum(int64_t unit, std::string_view name) {
     onBuyEvent = nullptr;
     unitPrice = unit;
     itemName = std::string(name);
-    if (numSlider) numSlider->SetValueWithoutNotify(1.f);
-    if (numInput) numInput->SetText("1");
+    numSlider->SetValueWithoutNotify(1.f);
+    numInput->SetText("1");
     Open();
 }
 
 int32_t InputNumUI::GetCount() const {
-    if (!numInput) return 0;
     const std::string& text = numInput->GetText();
     const char* first = text.data();
     const char* last = first + text.size();
@@ -78,11 +68,10 @@ std::optional<int64_t> InputNumUI::TotalPrice(int64_t unit, int32_t count) {
 }
 
 void InputNumUI::WriteCount(int32_t count) {
-    if (numInput) numInput->SetText(std::to_string(count));
+    numInput->SetText(std::to_string(count));
 }
 
 void InputNumUI::OnSliderChanged() {
-    if (!numSlider) return;
     const float v = std::trunc(numSlider->Value());
     const int32_t count = !(v >= static_cast<float>(kMinCount)) ? kMinCount
                           : v > static_cast<float>(kMaxCount)   ? kMaxCount
@@ -95,7 +84,7 @@ void InputNumUI::OnCountEdited() {
     // The slider reports only a change of its value, so the field is written
     // back here too: the count stays within 1..9999 whatever was typed.
     const int32_t count = ClampCount(GetCount());
-    if (numSlider) numSlider->SetValue(static_cast<float>(count));
+    numSlider->SetValue(static_cast<float>(count));
     WriteCount(count);
     Refresh();
 }
@@ -113,7 +102,7 @@ void InputNumUI::OnBuy() {
         // The handler may open the dialog again; keep this one alive.
         auto handler = onBuyEvent;
         handler(count);
-        ShowNotice(TextTable::Format(606, itemName, count));
+        Notice(TextTable::Format(606, itemName, count));
     }
     Close();
 }
@@ -134,7 +123,7 @@ void InputNumUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), currency,
                                     total ? Util::FormatLongText(*total) : Util::FormatBigNumText(shown)),
               total && !(money < shown));
-    if (titleText) titleText->SetText(TextTable::Format(605, itemName, count));
+    titleText->SetText(TextTable::Format(605, itemName, count));
 }
 
 }  // namespace lingtai

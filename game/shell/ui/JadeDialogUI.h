@@ -2,8 +2,7 @@
 // Base of the dialogs paid in immortal jade (rename, quantity): a title, a
 // confirm button labelled with the price, a cancel button, the player's jade
 // and the version line, and the payment itself.
-#include "engine/ui/Node.h"
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/shell/BigNum.h"
 
 #include <functional>
@@ -17,7 +16,7 @@ class Text;
 
 namespace lingtai {
 
-class JadeDialogUI : public BaseUI {
+class JadeDialogUI : public ListPanel {
 public:
     static constexpr const char* kContentPath = "box";
     static constexpr const char* kTitlePath = "titleBar/title";
@@ -30,16 +29,13 @@ public:
     eng::Text* GetMoneyText() const { return moneyText; }
 
 protected:
-    // Finds the dialog's box and the shared widgets; the confirm button at
+    // Binds the dialog's box and the shared widgets; the confirm button at
     // confirmPath runs onConfirm, the cancel button onCancel.
     void BindDialog(const char* confirmPath, std::function<void()> onConfirm, std::function<void()> onCancel);
-    // The widget at path in the dialog's box; logs when there is none.
+    // The widget at path in the dialog's box.
     template <typename T>
-    T* Widget(const char* path) const {
-        eng::Node* n = content ? content->Find(path) : nullptr;
-        T* c = n ? n->GetComponent<T>() : nullptr;
-        if (!c) LogMissing(path);
-        return c;
+    T* Widget(const char* path) {
+        return Bind<T>(*content, path);
     }
 
     // Repaints the version line and the player's jade; the jade held.
@@ -49,7 +45,7 @@ protected:
     void ShowPrice(std::string label, bool payable);
     // Spends `cost` jade of the player's when the player holds it all.
     static bool PayJade(const BigNum& cost);
-    void ShowNotice(std::string_view text) const;
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Node* content = nullptr;
     eng::Text* titleText = nullptr;
@@ -57,9 +53,6 @@ protected:
     eng::Text* confirmBtnText = nullptr;
     eng::Text* moneyText = nullptr;
     eng::Text* versionText = nullptr;
-
-private:
-    void LogMissing(const char* path) const;
 };
 
 }  // namespace lingtai

@@ -5,6 +5,8 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/ui/ListView.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 namespace lingtai {
@@ -14,6 +16,12 @@ void ListCell::OnClickEvent(int32_t type) {
 }
 
 void ListCell::SetVisible(bool visible) { node().SetActive(visible); }
+
+void ListCell::SetIndex(int32_t i) {
+    if (i == index) return;
+    index = i;
+    node().SetName(i < 0 ? std::string(kIdleName) : fmt::format(fmt::runtime(kNameFormat), i));
+}
 
 void ListCell::BindButtons() {
     std::vector<eng::Button*> buttons;

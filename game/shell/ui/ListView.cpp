@@ -53,7 +53,10 @@ void ListView::OnScroll(eng::Vec2) {
 
 void ListView::HideAllCells() {
     showMap.clear();
-    for (ListCell* c : cellPool) c->SetVisible(false);
+    for (ListCell* c : cellPool) {
+        c->SetVisible(false);
+        c->SetIndex(-1);
+    }
 }
 
 void ListView::SetRows(const RowList& rows) {
@@ -111,7 +114,9 @@ void ListView::UpdateVisible(float s) {
         if (row >= 0 && row < n && visibleMark[static_cast<size_t>(row)]) {
             ++it;
         } else {
-            cellPool[static_cast<size_t>(it->second)]->SetVisible(false);
+            ListCell* c = cellPool[static_cast<size_t>(it->second)];
+            c->SetVisible(false);
+            c->SetIndex(-1);
             it = showMap.erase(it);
         }
     }
@@ -124,6 +129,7 @@ void ListView::UpdateVisible(float s) {
         ListCell* cell = GetFreeCell(info.dataindex);
         if (!cell) continue;
         cell->SetRow(rowList[static_cast<size_t>(info.dataindex)]);
+        cell->SetIndex(info.dataindex);
         RefreshCell(*cell);
         cell->SetVisible(true);
         auto& r = cell->node().Rect();
@@ -156,6 +162,7 @@ ListCell* ListView::GetFreeCell(int32_t k) {
     }
     cell->SetListView(this);
     cell->BindButtons();
+    if (onCellMade) onCellMade(*cell);
     // Cells are placed from the top centre of the content.
     auto& r = inst->Rect();
     r.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});

@@ -1,6 +1,7 @@
 #pragma once
 // The recycling list: a vertical scroll view showing rows in one or more
-// columns, with only as many cell objects as are visible at once.
+// columns, with only as many cell objects as are visible at once. A shown
+// cell is named after its row's place (row_0, row_1 ...), a hidden one idles.
 #include "engine/ui/Component.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     using RowList = std::vector<std::shared_ptr<ListItemData>>;
     using UpdateFn = std::function<void(ListCell&, ListItemData&)>;
     using ClickFn = std::function<void(ListCell&, ListItemData&, int32_t)>;
+    using CellFn = std::function<void(ListCell&)>;
 
     // The cell template (a node carrying a ListCell); set before Setup.
     void SetTemplate(ListCell* cell) { listcelltemplate = cell; }
@@ -58,6 +60,8 @@ public:
     const std::map<int32_t, int32_t>& ShowMap() const { return showMap; }
     const RowList& Rows() const { return rowList; }
 
+    // A new cell, made from the template, before its first paint.
+    CellFn onCellMade;
     UpdateFn onUpdateEvent;
     ClickFn onClickEvent;
 

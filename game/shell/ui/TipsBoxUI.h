@@ -1,7 +1,7 @@
 #pragma once
 // The message box: title, version line, body and up to eight buttons. While
 // it is open the tick batches stop.
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 #include "game/shell/TipsBoxInfo.h"
 
 #include <array>
@@ -15,7 +15,7 @@ class Text;
 
 namespace lingtai {
 
-class TipsBoxUI : public BaseUI {
+class TipsBoxUI : public ListPanel {
 public:
     static constexpr float kNarrowCellWidth = 450.f;
     static constexpr float kWideCellWidth = 950.f;
@@ -49,6 +49,7 @@ private:
     eng::Text* desText = nullptr;
     eng::GridLayoutGroup* btnGrid = nullptr;
     std::array<eng::Button*, TipsBoxInfo::btnSize> btns{};
+    std::array<eng::Text*, TipsBoxInfo::btnSize> btnLabels{};
     TipsBoxInfo tipsInfo;
 };
 

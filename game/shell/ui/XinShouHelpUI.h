@@ -1,7 +1,7 @@
 #pragma once
 // The newbie help page: static help text, a version line and a back button.
 // The clock's batches stop while it is open.
-#include "game/shell/ui/BaseUI.h"
+#include "game/shell/ui/ListPanel.h"
 
 namespace eng {
 class Text;
@@ -9,7 +9,7 @@ class Text;
 
 namespace lingtai {
 
-class XinShouHelpUI : public BaseUI {
+class XinShouHelpUI : public ListPanel {
 public:
     static constexpr const char* kBackPath = "box/back";
     static constexpr const char* kVersionPath = "box/version";

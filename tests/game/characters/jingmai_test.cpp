@@ -19,9 +19,8 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/shell/Util.h"
-#include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
-#include "tests/support/PanelReads.h"
+#include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +32,8 @@ namespace {
 
 constexpr ItemId kTierItem = ItemId::stuff_jm_uplvl;
 
-class JingMaiPanel : public ::testing::Test {
+class JingMaiPanel : public test::PanelTest<JingMaiListUI, PanelId::jingmailistui> {
 protected:
-    JingMaiPanel() {
-        h.Frame();
-        h.EnterNewGame();
-        h.Frame();
-    }
-
-    PeoInfo& player() { return *h.data().GetPlayer(); }
-    JingMaiListUI& panel() { return h.gm().GetPanelAs<JingMaiListUI>(PanelId::jingmailistui); }
-    ItemManager& bag() { return h.data().itemManager; }
     LvlExpTrack& track(int k) { return player().GetJingMaiTrack(static_cast<JingMaiType>(k)); }
     void SetMoney(CurrencyType c, int64_t v) { player().SetMoney(c, BigNum::FromLong(v)); }
     int64_t Money(CurrencyType c) { return std::stoll(player().GetMoney(c).ToString()); }
@@ -54,9 +44,6 @@ protected:
             track(k).SetExp(full ? track(k).GetLvlNeed().need : 0);
         }
     }
-    std::string TextOf(const std::string& child) { return test::TextOf(&panel().node(), child); }
-    bool Active(const std::string& child) { return test::ShowsChild(&panel().node(), child); }
-    bool Interactable(const std::string& child) { return test::InteractableChild(&panel().node(), child); }
     // The visible cell that shows meridian k.
     ListCell* Cell(int k) {
         ListView* list = panel().GetListView();
@@ -77,10 +64,6 @@ protected:
         ASSERT_NE(c, nullptr);
         panel().OnRowClick(*c, row, type);
     }
-    std::string LastNotice() { return test::LastNotice(*h.game); }
-    std::string Tap(const std::string& child) { return h.canvas->Tap(panel().node().Path() + "/" + child); }
-
-    test::GameHarness h;
 };
 
 // ---- prices and needs ------------------------------------------------------------
@@ -138,7 +121,7 @@ TEST_F(JingMaiPanel, TrainOnceTapPaysShowsTheGainAndRepaintsTheRow) {
     const std::string name = JingjieInfo::GetJingMaiName(JingMaiType::jm_0);
     EXPECT_EQ(CellText(0, "name"), name);
     // The first cell of the list shows the first meridian.
-    EXPECT_EQ(Tap("box/list/Viewport/Content/row/train"), "");
+    EXPECT_EQ(Tap("box/list/Viewport/Content/row_0/train"), "");
     EXPECT_EQ(track(0).GetExp(), 50);
     EXPECT_EQ(Money(CurrencyType::xianyu), 40);
     EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kTrainNoticeFormat, name, "50"));

@@ -11,7 +11,7 @@
 #include "game/screens/AchieveManager.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/LinggenBar.h"
-#include "tests/game/characters/growth_panel_fixture.h"
+#include "tests/support/PanelTest.h"
 #include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ namespace {
 
 using L = AddLinggenListUI;
 
-class LinggenPanel : public test::GrowthPanelTest<AddLinggenListUI, PanelId::addlingggenlistui> {
+class LinggenPanel : public test::PanelTest<AddLinggenListUI, PanelId::addlingggenlistui> {
 protected:
     void SetPoints(const std::vector<int32_t>& points) {
         for (int k = 0; k < 8; ++k)
@@ -67,8 +67,9 @@ TEST_F(LinggenPanel, RowsAreTheElementsThatHoldPointsWithBarAndEfficiency) {
                line.find("200") != std::string::npos;
     }));
 
+    // Rows are named by their place in the list: wood, the first element held, is row_0.
     eng::Node* mu = &Cell(1)->node();
-    EXPECT_EQ(mu->Name(), "row_1");
+    EXPECT_EQ(mu->Name(), "row_0");
     EXPECT_EQ(TextOf(mu, L::kCellTitle),
               TextTable::FormatWith(L::kRowTitleFormat, JingjieInfo::GetElementName(ElementType::mu), 40));
     EXPECT_EQ(TextOf(mu, L::kCellDes), AddTianfuListUI::GetElementDes(ElementType::mu));
@@ -113,7 +114,8 @@ TEST_F(LinggenPanel, OnePillRaisesTheChosenElementOrIsUsedUpInVain) {
     SetPoints({10, 0, 5});
     AddPills(0, 2);
     OpenPanel();
-    const std::string pill = "list/Viewport/Content/row_2/" + std::string(L::kCellPill);
+    // Water is the second row: metal and water hold points.
+    const std::string pill = "list/Viewport/Content/row_1/" + std::string(L::kCellPill);
 
     SeedSuccess();
     ASSERT_EQ(Tap(pill), "");

@@ -3,6 +3,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "game/characters/AttrBonusSet.h"
+#include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/ui/LingHuanUI.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
@@ -11,9 +12,8 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
-#include "tests/support/PanelReads.h"
+#include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +23,9 @@
 namespace lingtai {
 namespace {
 
-class LingHuanPanel : public ::testing::Test {
+class LingHuanPanel : public test::PanelTest<LingHuanUI, PanelId::linghuanui> {
 protected:
-    LingHuanPanel() {
-        h.Frame();
-        h.EnterNewGame();
-        h.Frame();
-    }
-
-    PeoInfo& player() { return *h.data().GetPlayer(); }
-    LingHuanUI& panel() { return h.gm().GetPanelAs<LingHuanUI>(PanelId::linghuanui); }
-    std::vector<int64_t> RowIds() {
-        std::vector<int64_t> ids;
-        for (const auto& r : panel().GetListView()->Rows()) ids.push_back(r->GetId());
-        return ids;
-    }
+    // The shown cell at the list's place `index` (rows run from the player's realm down).
     ListCell* Cell(int index) {
         ListView* list = panel().GetListView();
         auto it = list->ShowMap().find(index);
@@ -49,10 +37,7 @@ protected:
         auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
         return t ? t->GetText() : "<no cell text>";
     }
-    std::string TextOf(const char* child) { return test::TextOf(&panel().node(), child); }
     static std::string Pair(auto a, std::string_view b) { return TextTable::FormatWith(LingHuanUI::kPairFormat, a, b); }
-
-    test::GameHarness h;
 };
 
 TEST_F(LingHuanPanel, OneRowPerRealmNewestFirst) {
@@ -103,7 +88,7 @@ TEST_F(LingHuanPanel, TotalsSumTheRingsOfEveryRealm) {
                                     GfManager::GetAttrText(AttrType::gf_sudu, sum)));
     // No ring at all: every total reads 0.
     AttrDict none;
-    EXPECT_EQ(LingHuanUI::AttrText(AttrType::hp, none), GfManager::GetAttrText(AttrType::hp, 0));
+    EXPECT_EQ(AddTianfuListUI::AttrText(AttrType::hp, none), GfManager::GetAttrText(AttrType::hp, 0));
 }
 
 TEST_F(LingHuanPanel, ShowsTheStateOfItsOpeningAndEndsTheRefreshPass) {

@@ -8,9 +8,8 @@
 #include "game/characters/PeoManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GlobalData.h"
-#include "tests/game/shell/shell_test_support.h"
 #include "tests/support/LookCheck.h"
-#include "tests/support/PanelReads.h"
+#include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +21,9 @@ namespace {
 
 std::string Rate(double r) { return TextTable::FormatPercent(static_cast<float>(r)); }
 
-class LunHuiPanel : public ::testing::Test {
+class LunHuiPanel : public test::PanelTest<LunHuiUI, PanelId::lunhuiui> {
 protected:
-    LunHuiPanel() {
-        h.Frame();
-        h.EnterNewGame();
-        h.Frame();
-    }
-
-    PeoInfo& player() { return *h.data().GetPlayer(); }
     GlobalData& records() { return h.data().globalData; }
-    LunHuiUI& panel() { return h.gm().GetPanelAs<LunHuiUI>(PanelId::lunhuiui); }
-    std::string TextOf(const std::string& child) { return test::TextOf(&panel().node(), child); }
     void RemoveSaves() {
         std::filesystem::remove(GlobalData::GetGlobalPath());
         std::filesystem::remove(GlobalData::GetSlotPath(h.data().slotIndex));
@@ -42,8 +32,6 @@ protected:
         return std::filesystem::exists(GlobalData::GetGlobalPath()) &&
                std::filesystem::exists(GlobalData::GetSlotPath(h.data().slotIndex));
     }
-
-    test::GameHarness h;
 };
 
 TEST_F(LunHuiPanel, AFirstLifeInheritsNothing) {

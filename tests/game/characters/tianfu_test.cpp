@@ -9,7 +9,7 @@
 #include "game/items/GfManager.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
-#include "tests/game/characters/growth_panel_fixture.h"
+#include "tests/support/PanelTest.h"
 #include "tests/support/LookCheck.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(GrowthLvlUpCost, AptitudePillsAreBoundToTheAptitudeAndLevel) {
     }
 }
 
-class TianfuPanel : public test::GrowthPanelTest<AddTianfuListUI, PanelId::addtianfulistui> {
+class TianfuPanel : public test::PanelTest<AddTianfuListUI, PanelId::addtianfulistui> {
 protected:
     void SetAll(int32_t v) {
         for (int k = 0; k < 5; ++k) player().SetAptitude(static_cast<AptitudeType>(k), v);

@@ -9,7 +9,7 @@
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

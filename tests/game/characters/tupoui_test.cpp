@@ -16,7 +16,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GlobalData.h"
-#include "tests/game/characters/growth_panel_fixture.h"
+#include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 namespace lingtai {
 namespace {
 
-class TuPoPanel : public test::GrowthPanelTest<TuPoUI, PanelId::tupoui> {
+class TuPoPanel : public test::PanelTest<TuPoUI, PanelId::tupoui> {
 protected:
     ~TuPoPanel() override { Util::SetClockTicksSource(nullptr); }
 
@@ -58,7 +58,7 @@ protected:
     // The seed of the next draw also stands in for the clock that generated
     // opponents reseed from.
     void SeedNextDraw(const std::function<bool(float)>& want) {
-        const int seed = GrowthPanelTest::SeedNextDraw(want);
+        const int seed = PanelTest::SeedNextDraw(want);
         Util::SetClockTicksSource([seed] { return static_cast<int64_t>(seed); });
     }
     void SeedSuccess() { SeedNextDraw([](float r) { return r < 0.005f; }); }

@@ -8,7 +8,7 @@
 #include "game/screens/AchieveData.h"
 #include "game/shell/GameEvent.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

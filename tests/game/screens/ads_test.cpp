@@ -10,7 +10,7 @@
 #include "game/screens/RewardVideoSlot.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,11 @@
 #include "game/screens/ui/AdsManager.h"
 #include "game/screens/ui/InitPeoInfoUI.h"
 #include "game/shell/BigNum.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+#include "game/shell/ui/FloatTips.h"
 #include "game/state/SecurityUtil.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // The main screen: what its repaint shows, where its buttons lead, the
 // start/stop button and the red-dot badges.
-#include "engine/ui/Tween.h"
+#include "engine/core/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "game/battles/DungeonData.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
@@ -14,10 +15,11 @@
 #include "game/items/EqmManager.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/screens/ui/MainFunUI.h"
-#include "game/shell/ui/BaseUI.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "game/shell/Util.h"
+#include "game/shell/ui/BaseUI.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
@@ -277,7 +279,8 @@ TEST_F(MainScreen, BarsAndAttributeTextsComeFromTheGainRecordAndTheBattleUnit) {
     EXPECT_EQ(std::count(a0.begin(), a0.end(), '\n'), 3);
 
     // A bar whose need is 0 stays empty instead of dividing by zero.
-    MainFunUI::SetProgressBar(bar, 51, 5, 0, 0);
+    MainFunUI::SetProgressBar({bar, Find("scroll/Viewport/Content/card/xiuwei/label")->GetComponent<eng::Text>()}, 51, 5,
+                              0);
     EXPECT_FLOAT_EQ(bar->Value(), 0.f);
 }
 

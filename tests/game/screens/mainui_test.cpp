@@ -11,12 +11,13 @@
 #include "game/screens/ui/AdsManager.h"
 #include "game/screens/ui/MainUI.h"
 #include "game/screens/ui/SaveSlotItem.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
+#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GlobalData.h"
 #include "game/state/SecurityUtil.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST(TitleScreen, RowsOfAScrolledListAreFoundByTheirSlot) {
         SCOPED_TRACE(slot);
         scroll->SetNormalizedPosition({0.f, 1.f - static_cast<float>(slot) / 19.f});
         w.h.Frame();
-        ASSERT_EQ(w.TapRow("slot_" + std::to_string(slot), "main"), "");
+        ASSERT_EQ(w.TapRow("row_" + std::to_string(slot), "main"), "");
         EXPECT_EQ(w.h.data().slotIndex, slot);
         ASSERT_TRUE(w.h.gm().GetPanel(PanelId::initpeoinfo).IsOpen());
         ASSERT_EQ(w.h.canvas->Tap(test::GameHarness::PanelPath("InitPeoInfoUI", "box/close")), "");
@@ -160,30 +161,30 @@ TEST(TitleScreen, NewestMarkGoesToTheLatestWriteAndMovesWhenItIsDeleted) {
     w.h.data().globalData.extraSlots = 3;
     w.LoadToList();
     EXPECT_EQ(w.title().GetMostRecentRow(), -1);
-    EXPECT_FALSE(w.RowShows("slot_0", "newest"));
-    EXPECT_FALSE(w.RowShows("slot_0", "delete"));
-    EXPECT_EQ(w.RowText("slot_0", "status"), TextTable::GetText(468));
-    EXPECT_EQ(w.RowText("slot_0", "right"), "");
+    EXPECT_FALSE(w.RowShows("row_0", "newest"));
+    EXPECT_FALSE(w.RowShows("row_0", "delete"));
+    EXPECT_EQ(w.RowText("row_0", "status"), TextTable::GetText(468));
+    EXPECT_EQ(w.RowText("row_0", "right"), "");
 
     w.WriteSlot(0, 0);
     w.WriteSlot(2, 60);
     w.WriteSlot(1, 60);  // as late as slot 2: the lower slot wins
     w.title().RefreshSlotList(false);
     EXPECT_EQ(w.title().GetMostRecentRow(), 1);
-    EXPECT_FALSE(w.RowShows("slot_0", "newest"));
-    EXPECT_TRUE(w.RowShows("slot_1", "newest"));
-    EXPECT_FALSE(w.RowShows("slot_2", "newest"));
-    EXPECT_FALSE(w.RowShows("slot_3", "newest"));
-    EXPECT_EQ(w.RowText("slot_2", "badge/num"), "2");
+    EXPECT_FALSE(w.RowShows("row_0", "newest"));
+    EXPECT_TRUE(w.RowShows("row_1", "newest"));
+    EXPECT_FALSE(w.RowShows("row_2", "newest"));
+    EXPECT_FALSE(w.RowShows("row_3", "newest"));
+    EXPECT_EQ(w.RowText("row_2", "badge/num"), "2");
     const auto rows = w.Rows();
-    EXPECT_EQ(w.RowText("slot_2", "status"),
+    EXPECT_EQ(w.RowText("row_2", "status"),
               TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), rows[2]->timeText));
     EXPECT_EQ(rows[2]->timeText, SaveSlotItem::FormatWriteTime(w.base + std::chrono::seconds(60)));
-    EXPECT_EQ(w.RowText("slot_2", "right"), TextTable::GetText(465));
-    EXPECT_TRUE(w.RowShows("slot_2", "delete"));
+    EXPECT_EQ(w.RowText("row_2", "right"), TextTable::GetText(465));
+    EXPECT_TRUE(w.RowShows("row_2", "delete"));
 
     // Cancelling the box keeps the file; confirming deletes it and the mark moves on.
-    ASSERT_EQ(w.TapRow("slot_1", "delete"), "");
+    ASSERT_EQ(w.TapRow("row_1", "delete"), "");
     ASSERT_TRUE(w.box().IsOpen());
     EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(TextTable::Format(470, 1)));
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(2));
@@ -193,15 +194,15 @@ TEST(TitleScreen, NewestMarkGoesToTheLatestWriteAndMovesWhenItIsDeleted) {
     EXPECT_TRUE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(1)));
     EXPECT_EQ(w.h.data().slotIndex, 0);  // deleting chooses no slot
 
-    ASSERT_EQ(w.TapRow("slot_1", "delete"), "");
+    ASSERT_EQ(w.TapRow("row_1", "delete"), "");
     EXPECT_EQ(w.TapBox(0), "");
     EXPECT_FALSE(w.box().IsOpen());
     EXPECT_FALSE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(1)));
     EXPECT_EQ(w.title().GetMostRecentRow(), 2);
-    EXPECT_TRUE(w.RowShows("slot_2", "newest"));
-    EXPECT_FALSE(w.RowShows("slot_1", "newest"));
-    EXPECT_FALSE(w.RowShows("slot_1", "delete"));
-    EXPECT_EQ(w.RowText("slot_1", "status"), TextTable::GetText(468));
+    EXPECT_TRUE(w.RowShows("row_2", "newest"));
+    EXPECT_FALSE(w.RowShows("row_1", "newest"));
+    EXPECT_FALSE(w.RowShows("row_1", "delete"));
+    EXPECT_EQ(w.RowText("row_1", "status"), TextTable::GetText(468));
 }
 
 TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
@@ -218,14 +219,14 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     w.LoadToList();
 
     // Empty slot first: creation opens for it; closing it leaves the title.
-    ASSERT_EQ(w.TapRow("slot_0", "main"), "");
+    ASSERT_EQ(w.TapRow("row_0", "main"), "");
     EXPECT_EQ(w.h.data().slotIndex, 0);
     ASSERT_TRUE(w.h.gm().GetPanel(PanelId::initpeoinfo).IsOpen());
     ASSERT_EQ(w.h.canvas->Tap(test::GameHarness::PanelPath("InitPeoInfoUI", "box/close")), "");
     EXPECT_TRUE(w.title().IsOpen());
 
     // −2: a notice, the title stays.
-    ASSERT_EQ(w.TapRow("slot_2", "main"), "");
+    ASSERT_EQ(w.TapRow("row_2", "main"), "");
     EXPECT_EQ(w.h.data().slotIndex, 2);
     EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(485)});
     EXPECT_TRUE(w.title().IsOpen());
@@ -233,7 +234,7 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     EXPECT_FALSE(w.box().IsOpen());
 
     // −1: a box whose one button quits.
-    ASSERT_EQ(w.TapRow("slot_3", "main"), "");
+    ASSERT_EQ(w.TapRow("row_3", "main"), "");
     ASSERT_TRUE(w.box().IsOpen());
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(2));
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], "");
@@ -246,7 +247,7 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
 
     // 0: the title closes and the game is entered with the slot's character.
     w.h.data().GetPlayer()->SetSurname("changed");
-    ASSERT_EQ(w.TapRow("slot_1", "main"), "");
+    ASSERT_EQ(w.TapRow("row_1", "main"), "");
     EXPECT_EQ(w.h.data().slotIndex, 1);
     EXPECT_FALSE(w.title().IsOpen());
     EXPECT_TRUE(w.h.gm().IsInGame());
@@ -305,7 +306,7 @@ TEST(TitleScreen, AVideoUnlocksOneMoreSlotAndNoVideoUnlocksNothing) {
     TitleWorld w;
     w.LoadToList();
     // No video has loaded yet: the service's notice, nothing added.
-    ASSERT_EQ(w.TapRow(MainUI::kAddCellName, "main"), "");
+    ASSERT_EQ(w.TapRow("row_1", "main"), "");
     EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(AdsManager::kNoVideoTextId)});
     EXPECT_EQ(w.h.data().globalData.extraSlots, 0);
 
@@ -313,7 +314,7 @@ TEST(TitleScreen, AVideoUnlocksOneMoreSlotAndNoVideoUnlocksNothing) {
     w.sdk->FinishStart(true, "ok");
     while (w.sdk->DeliverLoad()) {
     }
-    ASSERT_EQ(w.TapRow(MainUI::kAddCellName, "main"), "");
+    ASSERT_EQ(w.TapRow("row_1", "main"), "");
     auto ad = w.sdk->LastShown();
     ASSERT_TRUE(ad);
     ad->Play({Step::show, Step::rewardValid, Step::close});

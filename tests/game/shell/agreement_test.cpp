@@ -6,7 +6,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/ui/InitBaseSdkUI.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

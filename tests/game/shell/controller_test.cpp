@@ -1,18 +1,26 @@
 // The controller: start-up and registration, screen fit, the refresh walk
 // and open orders, pausing, the clock in game, the lifecycle saves.
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Node.h"
 #include "game/screens/ui/InitBaseSdkUI.h"
 #include "game/screens/ui/MainUI.h"
+#include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +28,7 @@ namespace lingtai {
 namespace {
 
 using test::GameHarness;
+using test::TempDir;
 
 // A panel that records its repaints.
 class ProbePanel : public BaseUI {
@@ -193,6 +202,51 @@ TEST(GameBoot, EveryPanelIsRegisteredAndFindsItsChildren) {
     EXPECT_NE(h.gm().GetTipsBox(), nullptr);
     EXPECT_NE(h.gm().GetFloatTips(), nullptr);
     EXPECT_NE(GameManager::GetNetClock(), nullptr);
+}
+
+// The check above fails for a layout that lacks a child a panel binds, or
+// holds it without the widget asked for, a row template's children included:
+// Game::Errors names the panel and the path, and the game still runs, each
+// panel on a stand-in for what is missing.
+TEST(GameBoot, AMissingChildIsAnErrorOfTheBuild) {
+    TempDir assets;
+    std::filesystem::copy(LINGTAI_TEST_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+    auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
+        const std::filesystem::path path = assets / "ui" / file;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(path) << text;
+    };
+    edit("TuPoRecordListUI.xml", R"(<Text name="summary")", R"(<Text name="summary2")");
+    edit("AddTianfuListCell.xml", R"(<Text name="rate")", R"(<Text name="rate2")");
+    edit("HelpUI.xml", R"(<Button name="close" anchor="bottom" size="480,140" pos="0,48" text="返回" style="confirm"/>)",
+         R"(<Image name="close" anchor="bottom" size="480,140" pos="0,48"/>)");
+
+    std::vector<std::string> log;
+    eng::Log::SetCapture(&log);
+    GameHarness h(eng::SystemLanguage::Other, 1080, 1920, assets.Path().string());
+    EXPECT_EQ(h.game->Errors(),
+              "panel AddTianfuListUI: no child 'row_template/rate'\n"
+              "panel TuPoRecordListUI: no child 'box/summary'\n"
+              "panel HelpUI: 'box/close' holds no Button\n");
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("E ", 0) == 0 && line.find("no child 'box/summary'") != std::string::npos;
+    }));
+
+    h.Frame();
+    h.EnterNewGame();
+    for (PanelId id : {PanelId::tuporecordlistui, PanelId::addtianfulistui}) h.gm().GetPanel(id).Open();
+    h.gm().GetHelpUI().ShowHelp("说明");
+    h.Frame();
+    eng::Log::SetCapture(nullptr);
+    for (PanelId id : {PanelId::tuporecordlistui, PanelId::addtianfulistui, PanelId::helpui})
+        EXPECT_TRUE(h.gm().GetPanel(id).IsOpen()) << PanelIdName(id);
+    // The rows that were painted still show the children they have.
+    EXPECT_NE(h.canvas->Root().Find(GameHarness::PanelPath("AddTianfuListUI", "list/Viewport/Content/row_0/title")),
+              nullptr);
 }
 
 TEST(GameBoot, SafeAreaAnchorsTheInterface) {

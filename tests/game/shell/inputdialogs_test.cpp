@@ -11,8 +11,7 @@
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
-#include "tests/game/shell/shell_test_support.h"
-#include "tests/support/PanelReads.h"
+#include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,25 +24,14 @@
 namespace lingtai {
 namespace {
 
-class InputDialogs : public ::testing::Test {
+class InputDialogs : public test::PanelTest<InputNameUI, PanelId::inputnameui> {
 protected:
-    InputDialogs() {
-        h.Frame();
-        h.EnterNewGame();
-        h.Frame();
-    }
-
-    PeoInfo& player() { return *h.data().GetPlayer(); }
-    InputNumUI& num() { return h.gm().GetPanelAs<InputNumUI>(PanelId::inputnumui); }
-    InputNameUI& rename() { return h.gm().GetPanelAs<InputNameUI>(PanelId::inputnameui); }
-    void SetJade(int64_t v) { player().SetMoney(CurrencyType::xianyu, BigNum::FromLong(v)); }
-    int64_t Jade() { return std::stoll(player().GetMoney(CurrencyType::xianyu).ToString()); }
-    std::vector<std::string> Notices() { return test::Notices(*h.game); }
-    std::string LastSound() { return test::LastSound(*h.audio); }
+    InputNumUI& num() { return dialog(); }
+    InputNameUI& rename() { return panel(); }
     std::string Path(eng::Node& panel, const char* child) {
         return panel.Path() + "/box/" + child;
     }
-    std::string Label(int64_t amount) {
+    static std::string Label(int64_t amount) {
         return TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetCurrencyName(CurrencyType::xianyu),
                                      Util::FormatLongText(amount));
     }
@@ -51,8 +39,6 @@ protected:
         eng::Node* n = h.gm().GetMainFun()->node().Find(MainFunUI::kXianyuTextPath);
         return n ? n->GetComponent<eng::Text>()->GetText() : "";
     }
-
-    test::GameHarness h;
 };
 
 // ---- quantity dialog -------------------------------------------------------------

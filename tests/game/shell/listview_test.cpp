@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace lingtai {
@@ -151,6 +152,35 @@ TEST(ListViewScrolling, NewDataReusesCellsAndRepaintsThem) {
     f.painted.clear();
     f.list->RefreshVisibleCells();
     EXPECT_EQ(f.painted.size(), 2u);
+}
+
+TEST(ListViewNames, ShownCellsAreNamedAfterTheirPlaceAndHiddenOnesIdle) {
+    ListFixture f(600, 500, 500, 100);
+    std::vector<ListCell*> made;
+    f.list->onCellMade = [&](ListCell& c) {
+        // Made before its first paint, with no row yet.
+        EXPECT_EQ(c.GetRow(), nullptr);
+        made.push_back(&c);
+    };
+    auto namesAddressTheirRows = [&] {
+        for (auto [row, pool] : f.list->ShowMap()) {
+            ListCell* c = f.list->CellPool()[static_cast<size_t>(pool)];
+            EXPECT_EQ(c->node().Name(), "row_" + std::to_string(row));
+            EXPECT_EQ(f.root.Find("content/row_" + std::to_string(row)), &c->node()) << row;
+        }
+        for (ListCell* c : f.list->CellPool())
+            EXPECT_TRUE(c->node().ActiveSelf() || c->node().Name() == ListCell::kIdleName) << c->node().Name();
+    };
+    f.list->SetData(ListFixture::Rows(100), true);
+    namesAddressTheirRows();
+    f.list->UpdateVisible(2330);
+    EXPECT_EQ(*f.ShownRows().begin(), 20);
+    namesAddressTheirRows();
+    // A shorter list: the cells it does not need go idle.
+    f.list->SetData(ListFixture::Rows(2), true);
+    EXPECT_EQ(f.ShownRows(), (std::set<int>{0, 1}));
+    namesAddressTheirRows();
+    EXPECT_EQ(made, f.list->CellPool());
 }
 
 TEST(ListViewClicks, CellButtonsReportTheirType) {

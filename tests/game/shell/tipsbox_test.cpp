@@ -3,10 +3,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ui/FloatTips.h"
 #include "game/shell/GameEvent.h"
+#include "game/shell/Util.h"
+#include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/TipsBoxUI.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/RecordingPort.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #pragma once
-// A game in progress with a fresh player, for the talent and spirit-root
-// panels: reads of texts, buttons and notices, rows of the panel's list, and
-// a seeded shared generator for the pill draws.
+// The fixture of a panel's tests: a game in progress with a fresh player and
+// the panel of class Panel registered as kId; reads of its texts, buttons and
+// notices, the rows of its list (a panel with GetListView()), the quantity
+// dialog it may open, and a seeded shared generator for the draws.
 #include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/PanelReads.h"
 #include "tests/support/SeededDraw.h"
 
@@ -24,9 +25,9 @@
 namespace lingtai::test {
 
 template <typename Panel, PanelId kId>
-class GrowthPanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test {
 protected:
-    GrowthPanelTest() {
+    PanelTest() {
         h.Frame();
         h.EnterNewGame();
         h.Frame();

@@ -1,0 +1,89 @@
+#include "game/shell/ui/ListPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/shell/ui/FloatTips.h"
+#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/ListCell.h"
+#include "game/shell/ui/ListView.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
+
+#include <string>
+
+namespace lingtai {
+
+namespace {
+constexpr const char* kRowTemplateName = "row_template";
+}  // namespace
+
+void ListPanel::BindRow(ListCell&) {}
+
+void ListPanel::OnUpdateRow(ListCell&, ListItemData&) {}
+
+void ListPanel::OnRowClick(ListCell&, ListItemData&, int32_t) {}
+
+void ListPanel::PlaySound(SoundId id) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id);
+}
+
+std::string ListPanel::Label(std::string_view name, std::string_view value) {
+    return TextTable::FormatWith(TextTable::GetLabelFormat(), name, value);
+}
+
+GameManager* ListPanel::BeginAction() {
+    PlaySound(SoundId::btn);
+    auto* gm = GameManager::Instance();
+    return gm && !gm->CheckPlayerDead(true) ? gm : nullptr;
+}
+
+void ListPanel::ShowNotice(std::string_view text, float seconds) const {
+    auto* gm = GameManager::Instance();
+    if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
+        tips->ShowFloatTips(text, seconds);
+    else
+        eng::LogError("panel {}: notice not shown: {}", node().Name(), text);
+}
+
+void ListPanel::CloseAndRefreshBelow() {
+    PlaySound(SoundId::back);
+    Close();
+    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
+}
+
+ListCell& ListPanel::RowTemplateFromLayout(const char* layout, eng::Node* parent) {
+    eng::Node& under = parent ? *parent : node();
+    std::string error;
+    eng::Node* tmpl = eng::LayoutLoader::Main().Instantiate(layout, &under, &error);
+    if (!tmpl) {
+        ReportBindError("panel " + node().Name() + ": no row layout '" + layout + "': " + error);
+        tmpl = under.AddChild(kRowTemplateName);
+    }
+    tmpl->SetName(kRowTemplateName);
+    tmpl->SetActive(false);
+    return tmpl->AddComponent<ListCell>();
+}
+
+ListCell& ListPanel::RowTemplateFromChild(std::string_view path) {
+    eng::Node& row = *Bind(path);
+    row.SetActive(false);
+    ListCell* cell = row.GetComponent<ListCell>();
+    return cell ? *cell : row.AddComponent<ListCell>();
+}
+
+ListView& ListPanel::AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_t rowGap) {
+    auto& list = scroll.node().AddComponent<ListView>();
+    list.SetTemplate(&tmpl);
+    list.Setup();
+    list.SetColumns(1);
+    list.SetRowGap(rowGap);
+    BindRow(tmpl);
+    list.onCellMade = [this](ListCell& c) { BindRow(c); };
+    list.onUpdateEvent = [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); };
+    list.onClickEvent = [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); };
+    return list;
+}
+
+}  // namespace lingtai
