@@ -59,7 +59,7 @@ protected:
         GameData g;
         NewGame(g);
         pugi::xml_document doc;
-        const std::string text = SlotFile::ToSaveText(g, SlotCounters{});
+        const std::string text = SlotFile::ToSaveText(g);
         EXPECT_TRUE(doc.load_string(text.c_str()));
         std::string body = std::string("<gameslot") + (attrs.empty() ? "" : " ") + std::string(attrs) + ">";
         body += extra;
