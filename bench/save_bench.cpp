@@ -1,5 +1,10 @@
 // Saving and loading a late-game slot: the save after a breakthrough must not
-// stutter. Reports the slot file's size.
+// stutter. The slot's save is measured beside its floor, the digest, cipher
+// and Base64 of the same bytes, which no save can beat; x_floor is the ratio
+// (the goal is at most 1.5). Reports the slot file's size.
+#include "engine/codec/Base64.h"
+#include "engine/codec/DesCbc.h"
+#include "engine/codec/Md5.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/items/ItemManager.h"
@@ -11,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -87,20 +93,64 @@ void BM_SaveLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
 
-// The same without the disk: element texts, digest and cipher.
-void BM_SlotTextAndCipher(benchmark::State& state) {
+// The floor of a save text: its body's digest, then DES-CBC and Base64 of the
+// whole text, straight through the codec.
+std::string CodecOnly(const std::string& plain) {
+    const auto& keys = SecurityUtil::Keys();
+    const std::string digest =
+        eng::Md5::HexDigest(std::string_view(plain).substr(0, plain.size() - SecurityUtil::kDigestTailLength));
+    benchmark::DoNotOptimize(digest);
+    return eng::Base64::Encode(*eng::DesCbc::Encrypt(plain, std::string_view(keys.slotKey).substr(0, 8), keys.iv));
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The slot's file text made from the state, all of the save but the disk,
+// with the floor of the same bytes timed in the same iterations.
+void BM_SlotSave(benchmark::State& state) {
     GameData data;
     MakeLateGame(data);
-    SlotCounters counters;
+    const std::string plain = SlotFile::ToSaveText(data);
+    if (SlotFile::ToFileText(data) != CodecOnly(plain)) state.SkipWithError("the floor does not give the file's bytes");
+    double saveSeconds = 0;
+    double floorSeconds = 0;
     size_t bytes = 0;
     for (auto _ : state) {
-        auto cipher = SecurityUtil::DesEncrypt(SlotFile::ToSaveText(data, counters), SecurityUtil::Keys().slotKey);
-        bytes = cipher->size();
-        benchmark::DoNotOptimize(cipher);
+        const auto t0 = std::chrono::steady_clock::now();
+        auto file = SlotFile::ToFileText(data);
+        const auto t1 = std::chrono::steady_clock::now();
+        auto floor = CodecOnly(plain);
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(file);
+        benchmark::DoNotOptimize(floor);
+        bytes = file->size();
+        state.SetIterationTime(Seconds(t1 - t0));
+        saveSeconds += Seconds(t1 - t0);
+        floorSeconds += Seconds(t2 - t1);
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["floor_ms"] = floorSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["x_floor"] = saveSeconds / floorSeconds;
 }
-BENCHMARK(BM_SlotTextAndCipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Of which the plain text: the element written once, printed once, sealed
+// with its digest (the rest is the cipher and Base64).
+void BM_SlotSaveText(benchmark::State& state) {
+    GameData data;
+    MakeLateGame(data);
+    for (auto _ : state) benchmark::DoNotOptimize(SlotFile::ToSaveText(data));
+}
+BENCHMARK(BM_SlotSaveText)->Unit(benchmark::kMillisecond);
+
+// The floor alone, for the table.
+void BM_SlotSaveFloor(benchmark::State& state) {
+    GameData data;
+    MakeLateGame(data);
+    const std::string plain = SlotFile::ToSaveText(data);
+    for (auto _ : state) benchmark::DoNotOptimize(CodecOnly(plain));
+}
+BENCHMARK(BM_SlotSaveFloor)->Unit(benchmark::kMillisecond);
 
 // Picking the slot on the title screen: decrypt, digest, trial read, read.
 void BM_LoadLateGame(benchmark::State& state) {

@@ -18,14 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     GameData game;
     game.Reset();
-    SlotCounters counters;
-    const int r = SlotFile::LoadText(SecurityUtil::SealSaveText(body, SlotFile::kTag), game, counters);
+    const int r = SlotFile::LoadText(SecurityUtil::SealSaveText(body, SlotFile::kTag), game);
     if (r != 0 && r != -1 && r != -2) __builtin_trap();
     if (r == 0) {
         GameData again;
         again.Reset();
-        SlotCounters againCounters;
-        if (SlotFile::LoadText(SlotFile::ToSaveText(game, counters), again, againCounters) != 0) __builtin_trap();
+        if (SlotFile::LoadText(SlotFile::ToSaveText(game), again) != 0) __builtin_trap();
     }
 
     GlobalData global;

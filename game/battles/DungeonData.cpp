@@ -8,10 +8,10 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 namespace lingtai {
 
@@ -185,15 +185,7 @@ void DungeonData::WriteXml(pugi::xml_node parent) const {
     if (sweepUnlocked) e.append_attribute(kAttrSweep).set_value(1);
 }
 
-std::string DungeonData::ToXml() const {
-    pugi::xml_document doc;
-    WriteXml(doc);
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-bool DungeonData::LoadXml(pugi::xml_node element) {
+bool DungeonData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     std::optional<int64_t> oldUsed;
     for (const pugi::xml_attribute& attr : element.attributes()) {
@@ -221,7 +213,7 @@ bool DungeonData::LoadXml(pugi::xml_node element) {
             continue;
         }
         if (isId) {
-            const auto v = OwnedData::ParseInt32(attr.value());
+            const auto v = SaveXml::ParseInt32(attr.value());
             if (!v) {
                 eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(), attr.value());
                 return false;
@@ -230,7 +222,7 @@ bool DungeonData::LoadXml(pugi::xml_node element) {
             SetId(*v);
             continue;
         }
-        const auto v = OwnedData::ParseInt64(attr.value());
+        const auto v = SaveXml::ParseInt64(attr.value());
         if (!v) {
             eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(), attr.value());
             return false;

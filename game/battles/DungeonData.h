@@ -85,10 +85,9 @@ public:
     bool sweepUnlocked = false;
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
     void WriteXml(pugi::xml_node parent) const;
     // False when a value is not a decimal number.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     static constexpr const char* kTag = "dungeon";
     static constexpr const char* kAttrId = "id";

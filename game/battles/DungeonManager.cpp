@@ -7,6 +7,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,23 +231,21 @@ void DungeonManager::Tick(int64_t ticks, int32_t bigLvl) {
     if (DungeonData* rec = FindRecord(bigLvl)) rec->TickEntries(ticks);
 }
 
-std::string DungeonManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(kTag);
+void DungeonManager::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node root = parent.append_child(kTag);
     if (!records_.empty()) {
         pugi::xml_node list = root.append_child(kListTag);
         for (const auto& r : records_) r->WriteXml(list);
     }
-    return OwnedData::ElementText(root);
 }
 
-bool DungeonManager::LoadXml(pugi::xml_node element) {
+bool DungeonManager::LoadXml(const pugi::xml_node& element) {
     records_.clear();
     index_.clear();
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes())
         eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-    return OwnedData::ReadListChildren(element, kListTag, [&](pugi::xml_node e) {
+    return SaveXml::ReadListChildren(element, kListTag, [&](const pugi::xml_node& e) {
         auto rec = std::make_shared<DungeonData>(0, this);
         if (!rec->LoadXml(e)) return false;
         const int32_t id = rec->GetDungeonId();

@@ -68,9 +68,9 @@ public:
     int32_t LastBigLvl() const { return lastBigLvl_; }
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // Replaces the records; false when a value is malformed or an id repeats.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     static constexpr const char* kStageTitleFormat = "{0}·{1}";
 

@@ -1,6 +1,5 @@
 #include "game/battles/SectManager.h"
 
-#include "game/items/OwnedRegistryXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/characters/JingjieInfo.h"
@@ -8,6 +7,7 @@
 #include "game/items/OwnedData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <array>
@@ -85,11 +85,13 @@ void SectManager::LeaveSect() {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string SectManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrNextId, kListTag, nextId, items); }
+void SectManager::WriteXml(pugi::xml_node parent) const {
+    SaveXml::WriteRegistry(parent, kTag, kAttrNextId, kListTag, nextId, items);
+}
 
-bool SectManager::LoadXml(pugi::xml_node element) {
+bool SectManager::LoadXml(const pugi::xml_node& element) {
     Clear();
-    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "membership", items, nextId)) {
+    if (SaveXml::ReadRegistry(element, kAttrNextId, kListTag, "membership", items, nextId)) {
         AdoptAll();
         return true;
     }

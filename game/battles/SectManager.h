@@ -51,9 +51,11 @@ public:
 
     // ---- save element ----
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // Replaces the registry; false (registry left empty) on a damaged element.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
+    // A new game keeps the registry as it is.
+    void OnNewGame() {}
 
     // ---- sect rules ----
     static int GetSectCount() { return 12; }

@@ -6,6 +6,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +34,7 @@ int64_t SatMul(int64_t a, int64_t b) {
 
 // Parses a 64-bit attribute into `field`; false (with an error line) when it is not a whole number.
 bool ReadLong(const pugi::xml_node& element, const pugi::xml_attribute& attr, int64_t& field) {
-    const std::optional<int64_t> v = OwnedData::ParseInt64(attr.value());
+    const std::optional<int64_t> v = SaveXml::ParseInt64(attr.value());
     if (!v) {
         eng::LogError("<{}>: attribute \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(),
                       attr.value());
@@ -124,23 +125,19 @@ void SectMemberData::AddSectAttrs(AttrDict& bonus) const {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string SectMemberData::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
+void SectMemberData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node el = parent.append_child(kTag);
     el.append_attribute(kAttrId).set_value(GetId());
     el.append_attribute(kAttrSect).set_value(sectId);
     el.append_attribute(kAttrOffice).set_value(office);
     if (spent > 0) el.append_attribute(kAttrSpent).set_value(static_cast<long long>(spent));
     if (earned > 0) el.append_attribute(kAttrEarned).set_value(static_cast<long long>(earned));
     if (countdown > 0) el.append_attribute(kAttrCountdown).set_value(static_cast<long long>(countdown));
-    if (const auto text = Util::WriteIntList(kWinsTag, wins)) el.append_buffer(text->data(), text->size());
-    if (const auto text = Util::WriteIntLongDict(kPurchasesTag, purchases)) {
-        el.append_buffer(text->data(), text->size());
-    }
-    return ElementText(el);
+    SaveXml::WriteIntList(el, kWinsTag, wins);
+    SaveXml::WriteIntLongDict(el, kPurchasesTag, purchases);
 }
 
-bool SectMemberData::LoadXml(pugi::xml_node element) {
+bool SectMemberData::LoadXml(const pugi::xml_node& element) {
     wins.clear();
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes()) {
@@ -148,7 +145,7 @@ bool SectMemberData::LoadXml(pugi::xml_node element) {
         bool ok = true;
         if (std::strcmp(name, kAttrId) == 0 || std::strcmp(name, kAttrSect) == 0 ||
             std::strcmp(name, kAttrOffice) == 0) {
-            const std::optional<int32_t> v = ParseInt32(attr.value());
+            const std::optional<int32_t> v = SaveXml::ParseInt32(attr.value());
             if (v) {
                 if (std::strcmp(name, kAttrId) == 0) {
                     SetId(*v);
@@ -175,12 +172,12 @@ bool SectMemberData::LoadXml(pugi::xml_node element) {
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), kWinsTag) == 0) {
-            if (!Util::ReadIntList(child, wins)) {
+            if (!SaveXml::ReadIntList(child, wins)) {
                 eng::LogError("<{}>: wins list \"{}\" does not parse", element.name(), child.text().get());
                 return false;
             }
         } else if (std::strcmp(child.name(), kPurchasesTag) == 0) {
-            if (!Util::ReadIntLongDict(child, purchases)) {
+            if (!SaveXml::ReadIntLongDict(child, purchases)) {
                 eng::LogError("<{}>: purchase counts do not parse", element.name());
                 return false;
             }

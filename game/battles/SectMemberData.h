@@ -28,8 +28,8 @@ public:
 
     // The sect's name.
     std::string GetName() const override;
-    std::string ToXml() const override;
-    bool LoadXml(pugi::xml_node element) override;
+    void WriteXml(pugi::xml_node parent) const override;
+    bool LoadXml(const pugi::xml_node& element) override;
     std::string GetTag() const override { return kTag; }
 
     int32_t GetSectId() const { return sectId; }

@@ -270,9 +270,9 @@ public:
     int32_t GetNoticedLvl() const { return static_cast<int32_t>(noticedLvl); }
 
     // ---- save element ----
-    std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // False when a number does not parse or a devour key repeats.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
 private:
     PeoLinks Links() const;

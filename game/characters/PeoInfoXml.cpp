@@ -1,10 +1,7 @@
 // A character's save element.
 #include "engine/core/Log.h"
 #include "game/characters/PeoInfo.h"
-#include "game/characters/XmlText.h"
-#include "game/shell/Util.h"
-
-#include <fmt/format.h>
+#include "game/state/SaveXml.h"
 
 #include <array>
 #include <string_view>
@@ -63,21 +60,14 @@ constexpr const char* key = "k";
 constexpr const char* value = "v";
 }  // namespace child
 
-std::string TrackTag(int k) { return fmt::format("t{}", k); }
-
-void Attr(pugi::xml_node e, const char* name, auto v) { e.append_attribute(name).set_value(fmt::format("{}", v).c_str()); }
+void Attr(pugi::xml_node e, const char* name, const auto& v) { SaveXml::AppendAttr(e, name, v); }
 
 void Sep(pugi::xml_node parent) { parent.append_child(pugi::node_pcdata).set_value(kSep); }
 
-void Append(pugi::xml_node parent, const std::optional<std::string>& element) {
-    if (element) XmlText::Splice(parent, *element);
-}
-
 }  // namespace
 
-std::string PeoInfo::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node out = doc.append_child(kTag);
+void PeoInfo::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node out = parent.append_child(kTag);
     Attr(out, attr::id, GetPeoId());
     Attr(out, attr::seed1, GetSeed1());
     Attr(out, attr::seed2, GetSeed2());
@@ -95,8 +85,8 @@ std::string PeoInfo::ToXml() const {
     Attr(out, attr::lifespan, lifespan);
     if (lingMaiCount >= 1) Attr(out, attr::lingMai, lingMaiCount);
     if (shiJianTaFloor >= 1) Attr(out, attr::shiJianTa, shiJianTaFloor);
-    if (money[0] > BigNum()) Attr(out, attr::lingshi, money[0].ToString());
-    if (money[1] > BigNum()) Attr(out, attr::xianyu, money[1].ToString());
+    if (money[0] > BigNum()) Attr(out, attr::lingshi, money[0]);
+    if (money[1] > BigNum()) Attr(out, attr::xianyu, money[1]);
     for (size_t i = 0; i < 3; ++i)
         if (tupoBoosts[i] >= 1) Attr(out, attr::boosts[i], tupoBoosts[i]);
     if (IsTianjieStage()) {
@@ -115,18 +105,17 @@ std::string PeoInfo::ToXml() const {
             r->WriteXml(log);
         }
     }
-    Append(out, Util::WriteIntLongDict(child::deaths, deathRecords));
-    for (int k = 0; k < kTrackTypeCount; ++k) {
-        const LvlExpTrack& t = tracks[static_cast<size_t>(k)];
-        if (t.GetLvl() > 0 || t.GetExp() > 0) t.WriteXml(out, TrackTag(k).c_str());
+    SaveXml::WriteIntLongDict(out, child::deaths, deathRecords);
+    for (const LvlExpTrack& t : tracks) {
+        if (t.GetLvl() > 0 || t.GetExp() > 0) t.WriteXml(out);
     }
     Sep(out);
-    Append(out, Util::WriteIntList(child::ownedGf, ownedGf));
+    SaveXml::WriteIntList(out, child::ownedGf, ownedGf);
     Sep(out);
-    Append(out, Util::WriteIntList(child::ownedEqm, ownedEqm));
+    SaveXml::WriteIntList(out, child::ownedEqm, ownedEqm);
     Sep(out);
-    Append(out, Util::WriteIntLongDict(child::itemUses, tianjieItemUses));
-    Append(out, Util::WriteIntLongDict(child::tianjie, tianjieRecords));
+    SaveXml::WriteIntLongDict(out, child::itemUses, tianjieItemUses);
+    SaveXml::WriteIntLongDict(out, child::tianjie, tianjieRecords);
     for (const auto* slots : {&equippedGf, &equippedEqm}) {
         if (slots->empty()) continue;
         pugi::xml_node list = out.append_child(slots == &equippedGf ? child::equippedGf : child::equippedEqm);
@@ -145,16 +134,15 @@ std::string PeoInfo::ToXml() const {
             Attr(e, child::value, v);
         }
     }
-    Append(out, Util::WriteIntLongDict(child::xianbangBest, xianbangBest));
+    SaveXml::WriteIntLongDict(out, child::xianbangBest, xianbangBest);
     Sep(out);
-    Append(out, Util::WriteIntLongDict(child::xianbangBonus, xianbangBonus));
+    SaveXml::WriteIntLongDict(out, child::xianbangBonus, xianbangBonus);
     Sep(out);
-    Append(out, Util::WriteIntLongDict(child::linghuan, linghuanFill));
+    SaveXml::WriteIntLongDict(out, child::linghuan, linghuanFill);
     Sep(out);
-    return XmlText::Print(out);
 }
 
-bool PeoInfo::LoadXml(pugi::xml_node element) {
+bool PeoInfo::LoadXml(const pugi::xml_node& element) {
     SetPersisted(true);
     tupoLog.clear();
     deathRecords.clear();
@@ -201,11 +189,11 @@ bool PeoInfo::LoadXml(pugi::xml_node element) {
 
         if (target64) {
             if (is32) {
-                auto v = XmlText::ParseInt32(text);
+                auto v = SaveXml::ParseLow32(text);
                 if (!v) return fail(name, text);
                 *target64 = *v;
             } else {
-                auto v = XmlText::ParseInt64(text);
+                auto v = SaveXml::ParseInt64(text);
                 if (!v) return fail(name, text);
                 *target64 = *v;
             }
@@ -237,25 +225,25 @@ bool PeoInfo::LoadXml(pugi::xml_node element) {
                 tupoLog.push_back(std::move(r));
             }
         } else if (name == child::deaths) {
-            ok = Util::ReadIntLongDict(c, deathRecords);
+            ok = SaveXml::ReadIntLongDict(c, deathRecords);
         } else if (name == child::itemUses) {
-            ok = Util::ReadIntLongDict(c, tianjieItemUses);
+            ok = SaveXml::ReadIntLongDict(c, tianjieItemUses);
         } else if (name == child::tianjie) {
-            ok = Util::ReadIntLongDict(c, tianjieRecords);
+            ok = SaveXml::ReadIntLongDict(c, tianjieRecords);
         } else if (name == child::xianbangBest) {
-            ok = Util::ReadIntLongDict(c, xianbangBest);
+            ok = SaveXml::ReadIntLongDict(c, xianbangBest);
         } else if (name == child::xianbangBonus) {
-            ok = Util::ReadIntLongDict(c, xianbangBonus);
+            ok = SaveXml::ReadIntLongDict(c, xianbangBonus);
         } else if (name == child::linghuan) {
-            ok = Util::ReadIntLongDict(c, linghuanFill);
+            ok = SaveXml::ReadIntLongDict(c, linghuanFill);
         } else if (name == child::ownedGf) {
-            ok = Util::ReadIntList(c, ownedGf);
+            ok = SaveXml::ReadIntList(c, ownedGf);
         } else if (name == child::ownedEqm) {
-            ok = Util::ReadIntList(c, ownedEqm);
+            ok = SaveXml::ReadIntList(c, ownedEqm);
         } else if (name == child::equippedGf || name == child::equippedEqm) {
             for (pugi::xml_node e : c.children(child::entry)) {
-                auto slot = XmlText::ParseInt32(e.attribute(child::slot).value());
-                auto id = XmlText::ParseInt32(e.attribute(child::idAttr).value());
+                auto slot = SaveXml::ParseLow32(e.attribute(child::slot).value());
+                auto id = SaveXml::ParseLow32(e.attribute(child::idAttr).value());
                 if (!slot || !id) return fail(name, e.attribute(child::slot).value());
                 if (name == child::equippedGf) EquipGf(*slot, *id);
                 else EquipEqm(*slot, *id);
@@ -263,17 +251,18 @@ bool PeoInfo::LoadXml(pugi::xml_node element) {
         } else if (name == child::gfDevour || name == child::eqmDevour) {
             auto& sums = name == child::gfDevour ? gfDevour : eqmDevour;
             for (pugi::xml_node e : c.children(child::entry)) {
-                auto key = XmlText::ParseInt32(e.attribute(child::key).value());
-                auto v = XmlText::ParseDouble(e.attribute(child::value).value());
+                auto key = SaveXml::ParseLow32(e.attribute(child::key).value());
+                auto v = SaveXml::ParseDouble(e.attribute(child::value).value());
                 if (!key || !v) return fail(name, e.attribute(child::key).value());
                 if (!sums.emplace(*key, *v).second) return fail("repeated devour key", e.attribute(child::key).value());
             }
         } else {
             bool track = false;
-            for (int k = 0; k < kTrackTypeCount && !track; ++k) {
-                if (name != TrackTag(k)) continue;
+            for (LvlExpTrack& t : tracks) {
+                if (name != t.GetSaveTag()) continue;
                 track = true;
-                ok = tracks[static_cast<size_t>(k)].LoadXml(c);
+                ok = t.LoadXml(c);
+                break;
             }
             if (!track) eng::LogInfo("{}: unknown child {} skipped", tag, name);
         }

@@ -2,9 +2,7 @@
 #include "game/characters/PeoManager.h"
 
 #include "engine/core/Log.h"
-#include "game/characters/XmlText.h"
-
-#include <fmt/format.h>
+#include "game/state/SaveXml.h"
 
 namespace lingtai {
 
@@ -20,33 +18,28 @@ void PeoManager::TickTime(int64_t ticks) {
         if (peo->IsPersisted()) peo->TickTime(ticks);
 }
 
-std::string PeoManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node e = doc.append_child(kTag);
-    e.append_attribute(kNextIdAttr).set_value(fmt::format("{}", nextId).c_str());
-    // An empty text child keeps a start and an end tag on empty elements.
-    e.append_child(pugi::node_pcdata);
-    if (!items.empty()) {
-        pugi::xml_node list = e.append_child(kListTag);
-        list.append_child(pugi::node_pcdata);
-        for (const auto& [id, peo] : items) {
-            if (!peo->IsPersisted()) continue;
-            list.append_child(pugi::node_pcdata).set_value("\n");
-            XmlText::Splice(list, peo->ToXml());
-        }
+void PeoManager::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node e = parent.append_child(kTag);
+    e.append_attribute(kNextIdAttr).set_value(nextId);
+    if (items.empty()) return;
+    // Characters not marked to be kept (SetPersisted) are left out.
+    pugi::xml_node list = e.append_child(kListTag);
+    for (const auto& [id, peo] : items) {
+        if (!peo->IsPersisted()) continue;
+        list.append_child(pugi::node_pcdata).set_value("\n");
+        peo->WriteXml(list);
     }
-    return XmlText::Print(e);
 }
 
-int PeoManager::LoadXml(pugi::xml_node element) {
+bool PeoManager::LoadXml(const pugi::xml_node& element) {
     std::map<int32_t, std::shared_ptr<PeoInfo>> read;
     int32_t readNextId = nextId;
     for (pugi::xml_attribute a : element.attributes()) {
         if (std::string_view(a.name()) == kNextIdAttr) {
-            auto v = XmlText::ParseInt32(a.value());
+            auto v = SaveXml::ParseLow32(a.value());
             if (!v) {
                 eng::LogError("{}: next id \"{}\" is not an integer", kTag, a.value());
-                return -1;
+                return false;
             }
             readNextId = *v;
         } else {
@@ -64,23 +57,23 @@ int PeoManager::LoadXml(pugi::xml_node element) {
             auto peo = std::make_shared<PeoInfo>();
             if (!peo->LoadXml(e)) {
                 eng::LogError("{}: a character does not read", kTag);
-                return -1;
+                return false;
             }
             if (!read.emplace(peo->GetPeoId(), peo).second) {
                 eng::LogError("{}: two characters under id {}", kTag, peo->GetPeoId());
-                return -1;
+                return false;
             }
         }
     }
     if (!read.contains(0)) {
         eng::LogError("{}: the roster has no player", kTag);
-        return -1;
+        return false;
     }
     items = std::move(read);
     AdoptAll();
     nextId = readNextId;
     eng::LogInfo("{}: {} characters read", kTag, items.size());
-    return 0;
+    return true;
 }
 
 }  // namespace lingtai

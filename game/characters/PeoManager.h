@@ -60,10 +60,10 @@ public:
     int32_t GetCount() const { return static_cast<int32_t>(items.size()); }
     const std::map<int32_t, std::shared_ptr<PeoInfo>>& Items() const { return items; }
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
-    // 0 read; -1 when the element is damaged (a number that does not parse,
-    // two characters under one id, or no player): the roster is then unchanged.
-    int LoadXml(pugi::xml_node element);
+    void WriteXml(pugi::xml_node parent) const;
+    // False when the element is damaged (a number that does not parse, two
+    // characters under one id, or no player): the roster is then unchanged.
+    bool LoadXml(const pugi::xml_node& element);
 
     // Rounded to `digits` decimals, halves to even.
     static double RoundTo(double v, int digits);

@@ -2,11 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/characters/JingjieInfo.h"
-#include "game/characters/XmlText.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
-
-#include <fmt/format.h>
+#include "game/state/SaveXml.h"
 
 namespace lingtai {
 
@@ -21,42 +19,35 @@ std::string TuPoRecordData::GetRecordText() const {
     }
 }
 
-std::string TuPoRecordData::ToXml() const {
-    pugi::xml_document doc;
-    WriteXml(doc);
-    return XmlText::Print(doc.first_child());
-}
-
 void TuPoRecordData::WriteXml(pugi::xml_node parent) const {
     pugi::xml_node e = parent.append_child(kTag);
-    auto set = [&](const char* name, auto v) { e.append_attribute(name).set_value(fmt::format("{}", v).c_str()); };
-    set(kAttrKind, static_cast<int>(kind));
-    set(kAttrTime, time);
-    set(kAttrBig, bigLvl);
-    set(kAttrSmall, smallLvl);
-    if (xiuweiLoss != 0) set(kAttrXiuweiLoss, xiuweiLoss);
-    if (battleExpLoss != 0) set(kAttrBattleExpLoss, battleExpLoss);
+    SaveXml::AppendAttr(e, kAttrKind, static_cast<int>(kind));
+    SaveXml::AppendAttr(e, kAttrTime, time);
+    SaveXml::AppendAttr(e, kAttrBig, bigLvl);
+    SaveXml::AppendAttr(e, kAttrSmall, smallLvl);
+    if (xiuweiLoss != 0) SaveXml::AppendAttr(e, kAttrXiuweiLoss, xiuweiLoss);
+    if (battleExpLoss != 0) SaveXml::AppendAttr(e, kAttrBattleExpLoss, battleExpLoss);
 }
 
-bool TuPoRecordData::LoadXml(pugi::xml_node element) {
+bool TuPoRecordData::LoadXml(const pugi::xml_node& element) {
     TuPoRecordData read = *this;
     for (pugi::xml_attribute attr : element.attributes()) {
         const std::string_view name = attr.name();
         bool ok = true;
         if (name == kAttrKind) {
-            auto v = XmlText::ParseInt32(attr.value());
+            auto v = SaveXml::ParseLow32(attr.value());
             ok = v.has_value();
             if (ok) read.kind = static_cast<TuPoRecordType>(*v);
         } else if (name == kAttrTime) {
-            auto v = XmlText::ParseInt64(attr.value());
+            auto v = SaveXml::ParseInt64(attr.value());
             ok = v.has_value();
             if (ok) read.time = *v;
         } else if (name == kAttrBig || name == kAttrSmall) {
-            auto v = XmlText::ParseInt64(attr.value());
+            auto v = SaveXml::ParseInt64(attr.value());
             ok = v.has_value();
             if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = static_cast<int32_t>(*v);
         } else if (name == kAttrXiuweiLoss || name == kAttrBattleExpLoss) {
-            auto v = XmlText::ParseDouble(attr.value());
+            auto v = SaveXml::ParseDouble(attr.value());
             ok = v.has_value();
             if (ok) (name == kAttrXiuweiLoss ? read.xiuweiLoss : read.battleExpLoss) = *v;
         } else {

@@ -40,10 +40,9 @@ public:
     std::string GetName() const override { return GetRecordText(); }
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
     void WriteXml(pugi::xml_node parent) const;
     // False when a number does not parse (the record is then unchanged).
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     bool operator==(const TuPoRecordData& o) const {
         return kind == o.kind && time == o.time && bigLvl == o.bigLvl && smallLvl == o.smallLvl &&

@@ -2,11 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/items/ItemManager.h"
-#include "game/items/OwnedData.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <cstring>
-#include <sstream>
 
 namespace lingtai {
 
@@ -38,20 +37,12 @@ void BagItemData::WriteXml(pugi::xml_node parent) const {
     if (amount_ > BigNum()) e.append_attribute(kAttrAmount).set_value(amount_.ToString().c_str());
 }
 
-std::string BagItemData::ToXml() const {
-    pugi::xml_document doc;
-    WriteXml(doc);
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-bool BagItemData::LoadXml(pugi::xml_node element) {
+bool BagItemData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes()) {
         const char* name = attr.name();
         if (std::strcmp(name, kAttrKey) == 0 || std::strcmp(name, kAttrCount) == 0) {
-            const auto v = OwnedData::ParseInt64(attr.value());
+            const auto v = SaveXml::ParseInt64(attr.value());
             if (!v) {
                 eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), name, attr.value());
                 return false;

@@ -36,12 +36,10 @@ public:
     virtual std::string GetDes() const;
 
     std::string GetTag() const { return kTag; }
-    // The stack's element as text.
-    std::string ToXml() const;
     // Appends the stack's element to a parent element.
     void WriteXml(pugi::xml_node parent) const;
     // False when the key, count or amount is not a decimal number.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     static constexpr const char* kTag = "item";
     static constexpr const char* kAttrKey = "id";  // same name as an owned object's id

@@ -6,6 +6,7 @@
 #include "game/items/GfData.h"
 #include "game/items/ItemManager.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <array>
 #include <cmath>
@@ -80,22 +81,19 @@ void EqmData::CollectAttrs(AttrDict& dict) const {
     CollectRolledAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect, dict);
 }
 
-std::string EqmData::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
-    WriteOwnedAttrs(el);
+void EqmData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node el = AppendOwnedElement(parent, kTag);
     el.append_attribute(kAttrSlot).set_value(static_cast<int32_t>(slot));
     if (perfect) el.append_attribute(kAttrPerfect).set_value(1);
-    return ElementText(el);
 }
 
-bool EqmData::LoadXml(pugi::xml_node element) {
+bool EqmData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     return ReadOwnedElement(
         element,
         [&](const pugi::xml_attribute& attr) {
             if (std::strcmp(attr.name(), kAttrSlot) == 0) {
-                const std::optional<int32_t> v = ParseInt32(attr.value());
+                const std::optional<int32_t> v = SaveXml::ParseInt32(attr.value());
                 // A piece fits one of the eight slots; anything else is a damaged file.
                 if (!v || *v < 0 || *v >= static_cast<int32_t>(EqmSlot::count)) {
                     LogBadValue(element, attr);

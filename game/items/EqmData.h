@@ -24,8 +24,8 @@ public:
 
     // The realm name of the grade joined with the slot name.
     std::string GetName() const override;
-    std::string ToXml() const override;
-    bool LoadXml(pugi::xml_node element) override;
+    void WriteXml(pugi::xml_node parent) const override;
+    bool LoadXml(const pugi::xml_node& element) override;
     std::string GetTag() const override { return kTag; }
 
     EqmSlot GetSlot() const { return slot; }

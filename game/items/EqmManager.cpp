@@ -1,6 +1,5 @@
 #include "game/items/EqmManager.h"
 
-#include "game/items/OwnedRegistryXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/characters/JingjieInfo.h"
@@ -10,6 +9,7 @@
 #include "game/items/OwnedData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <array>
@@ -52,11 +52,13 @@ void EqmManager::RemoveEqm(const std::shared_ptr<EqmData>& piece) {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string EqmManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrNextId, kListTag, nextId, items); }
+void EqmManager::WriteXml(pugi::xml_node parent) const {
+    SaveXml::WriteRegistry(parent, kTag, kAttrNextId, kListTag, nextId, items);
+}
 
-bool EqmManager::LoadXml(pugi::xml_node element) {
+bool EqmManager::LoadXml(const pugi::xml_node& element) {
     Clear();
-    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "equipment", items, nextId)) return true;
+    if (SaveXml::ReadRegistry(element, kAttrNextId, kListTag, "equipment", items, nextId)) return true;
     Clear();
     return false;
 }

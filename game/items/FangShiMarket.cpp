@@ -6,9 +6,9 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace lingtai {
 
@@ -102,9 +102,8 @@ void FangShiMarket::TickMarket(int64_t n) {
 
 // ---- save element ----
 
-void FangShiMarket::WriteXml(pugi::xml_node parent, std::string_view tag) const {
-    const std::string name = tag.empty() ? GetTag() : std::string(tag);
-    pugi::xml_node e = parent.append_child(name.c_str());
+void FangShiMarket::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node e = parent.append_child(GetTag());
     e.append_attribute(kAttrCountdown).set_value(static_cast<long long>(countdown_));
     e.append_attribute(kAttrLevel).set_value(GetLevel());
     if (!goods_.empty()) {
@@ -113,15 +112,7 @@ void FangShiMarket::WriteXml(pugi::xml_node parent, std::string_view tag) const 
     }
 }
 
-std::string FangShiMarket::ToXml(std::string_view tag) const {
-    pugi::xml_document doc;
-    WriteXml(doc, tag);
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-bool FangShiMarket::LoadXml(pugi::xml_node element) {
+bool FangShiMarket::LoadXml(const pugi::xml_node& element) {
     goods_.clear();
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes()) {
@@ -130,7 +121,7 @@ bool FangShiMarket::LoadXml(pugi::xml_node element) {
             eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
             continue;
         }
-        const auto v = OwnedData::ParseInt64(attr.value());
+        const auto v = SaveXml::ParseInt64(attr.value());
         if (!v) {
             eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(), attr.value());
             return false;

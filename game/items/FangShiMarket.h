@@ -74,14 +74,14 @@ public:
     // Report of the last offline run with auto-buy (kept on the board too).
     const BuyReport& GetLastReport() const { return report_; }
 
-    std::string GetTag() const { return kTag; }
-    // Empty tag: the board's own tag.
-    std::string ToXml(std::string_view tag = {}) const;
-    void WriteXml(pugi::xml_node parent, std::string_view tag = {}) const;
+    // The element's tag: the buy board's or the sell board's.
+    const char* GetTag() const { return kind_ == FangShiKind::buy ? kBuyTag : kSellTag; }
+    void WriteXml(pugi::xml_node parent) const;
     // False when a value is not a decimal number.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
-    static constexpr const char* kTag = "fangshi";
+    static constexpr const char* kBuyTag = "buyboard";
+    static constexpr const char* kSellTag = "sellboard";
     static constexpr const char* kAttrCountdown = "cd";
     static constexpr const char* kAttrLevel = "lvl";
     static constexpr const char* kListTag = "list";  // the bag's list tag too

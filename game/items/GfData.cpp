@@ -8,6 +8,7 @@
 #include "game/items/GfManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 #include "game/shell/Util.h"
 
 #include <fmt/format.h>
@@ -28,7 +29,7 @@ constexpr int kElementCount = static_cast<int>(ElementType::count);
 std::optional<std::pair<int32_t, double>> ParseProficiency(std::string_view text) {
     const size_t sep = text.find(GfData::kProficiencySeparator);
     if (sep == std::string_view::npos) return std::nullopt;
-    const std::optional<int32_t> lvl = OwnedData::ParseInt32(text.substr(0, sep));
+    const std::optional<int32_t> lvl = SaveXml::ParseInt32(text.substr(0, sep));
     const std::string_view expText = text.substr(sep + 1);
     if (!lvl || expText.empty()) return std::nullopt;
     double exp = 0;
@@ -215,10 +216,8 @@ void GfData::CollectAttrs(AttrDict& dict) const {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string GfData::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
-    WriteOwnedAttrs(el);
+void GfData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node el = AppendOwnedElement(parent, kTag);
     el.append_attribute(kAttrElements).set_value(elements);
     if (!customname.empty()) el.append_attribute(kAttrName).set_value(customname.c_str());
     if (perfect) el.append_attribute(kAttrPerfect).set_value(1);
@@ -227,10 +226,9 @@ std::string GfData::ToXml() const {
         el.append_attribute(kAttrProficiency)
             .set_value(fmt::format("{}{}{}", proficiency.GetLvl(), kProficiencySeparator, proficiency.GetExp()).c_str());
     }
-    return ElementText(el);
 }
 
-bool GfData::LoadXml(pugi::xml_node element) {
+bool GfData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     InstallLevelTable();
     // The experience goes through the overflow rule at the saved grade and
@@ -241,7 +239,7 @@ bool GfData::LoadXml(pugi::xml_node element) {
         [&](const pugi::xml_attribute& attr) {
             const char* name = attr.name();
             if (std::strcmp(name, kAttrElements) == 0) {
-                const std::optional<int32_t> v = ParseInt32(attr.value());
+                const std::optional<int32_t> v = SaveXml::ParseInt32(attr.value());
                 if (!v) {
                     LogBadValue(element, attr);
                     return AttrRead::bad;

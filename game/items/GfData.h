@@ -32,8 +32,8 @@ public:
 
     // Custom name, or the numbered default name.
     std::string GetName() const override;
-    std::string ToXml() const override;
-    bool LoadXml(pugi::xml_node element) override;
+    void WriteXml(pugi::xml_node parent) const override;
+    bool LoadXml(const pugi::xml_node& element) override;
     std::string GetTag() const override { return kTag; }
 
     // ---- fields ----

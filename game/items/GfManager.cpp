@@ -1,6 +1,5 @@
 #include "game/items/GfManager.h"
 
-#include "game/items/OwnedRegistryXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battles/SectManager.h"
@@ -9,6 +8,7 @@
 #include "game/items/OwnedData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <fmt/format.h>
 
@@ -93,11 +93,13 @@ void GfManager::RemoveGf(const std::shared_ptr<GfData>& gf) {
 
 // ---- save element ---------------------------------------------------------------
 
-std::string GfManager::ToXml() const { return WriteOwnedRegistryXml(kTag, kAttrNextId, kListTag, nextId, items); }
+void GfManager::WriteXml(pugi::xml_node parent) const {
+    SaveXml::WriteRegistry(parent, kTag, kAttrNextId, kListTag, nextId, items);
+}
 
-bool GfManager::LoadXml(pugi::xml_node element) {
+bool GfManager::LoadXml(const pugi::xml_node& element) {
     Clear();
-    if (ReadOwnedRegistryXml(element, kAttrNextId, kListTag, "technique", items, nextId)) {
+    if (SaveXml::ReadRegistry(element, kAttrNextId, kListTag, "technique", items, nextId)) {
         AdoptAll();
         return true;
     }
@@ -260,7 +262,7 @@ std::string GfManager::FormatAttrValue(double v, bool wrap) {
         text = fmt::format("{:.2f}", v);
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
-        if (text == "-0") text = "0";
+        if (text == "-0") text.erase(0, 1);  // "0"
     } else {
         text = Util::FormatNum(v);
     }

@@ -5,12 +5,12 @@
 #include "game/battles/DungeonManager.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace lingtai {
 
@@ -464,25 +464,18 @@ void ItemManager::Tick(int64_t n) {
     if (sellBoard_) sellBoard_->TickMarket(n);
 }
 
-std::string ItemManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(kTag);
+void ItemManager::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node root = parent.append_child(kTag);
     if (!bag_.empty()) {
         pugi::xml_node list = root.append_child(kBagTag);
         for (const auto& s : bag_) s->WriteXml(list);
     }
-    if (auto learned = Util::WriteLongList(kLearnedTag, learned_)) {
-        pugi::xml_document part;
-        if (part.load_string(learned->c_str())) root.append_copy(part.first_child());
-    }
-    if (buyBoard_) buyBoard_->WriteXml(root, kBuyBoardTag);
-    if (sellBoard_) sellBoard_->WriteXml(root, kSellBoardTag);
-    std::ostringstream out;
-    root.print(out, "", pugi::format_raw);
-    return out.str();
+    SaveXml::WriteLongList(root, kLearnedTag, learned_);
+    if (buyBoard_) buyBoard_->WriteXml(root);
+    if (sellBoard_) sellBoard_->WriteXml(root);
 }
 
-bool ItemManager::LoadXml(pugi::xml_node element) {
+bool ItemManager::LoadXml(const pugi::xml_node& element) {
     bag_.clear();
     bagIndex_.clear();
     learned_.clear();
@@ -506,7 +499,7 @@ bool ItemManager::LoadXml(pugi::xml_node element) {
             }
         } else if (name == kLearnedTag) {
             std::vector<int64_t> keys;
-            if (!Util::ReadLongList(child, keys)) {
+            if (!SaveXml::ReadLongList(child, keys)) {
                 eng::LogError("<{}>: the learned recipes are not a list of whole numbers", element.name());
                 return false;
             }

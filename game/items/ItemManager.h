@@ -75,16 +75,16 @@ public:
     // The boards' share of a tick batch.
     void Tick(int64_t n);
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // Replaces the bag and the learned recipes (the boards are read into);
     // false when a value is malformed or a key repeats.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     static constexpr const char* kTag = "items";
     static constexpr const char* kBagTag = FangShiMarket::kListTag;
     static constexpr const char* kLearnedTag = "learned";
-    static constexpr const char* kBuyBoardTag = "buyboard";
-    static constexpr const char* kSellBoardTag = "sellboard";
+    static constexpr const char* kBuyBoardTag = FangShiMarket::kBuyTag;
+    static constexpr const char* kSellBoardTag = FangShiMarket::kSellTag;
     static constexpr int64_t kNewGameNullUnits = 999;
 
     // ---- item table ----

@@ -1,50 +1,24 @@
 #include "game/items/OwnedData.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <cstring>
-#include <sstream>
 
 namespace lingtai {
 
-namespace {
-
-}  // namespace
-
-std::optional<int32_t> OwnedData::ParseInt32(std::string_view text) {
-    int32_t v = 0;
-    if (!Util::ParseNumber(text, v)) return std::nullopt;
-    return v;
-}
-
-std::optional<int64_t> OwnedData::ParseInt64(std::string_view text) {
-    int64_t v = 0;
-    if (!Util::ParseNumber(text, v)) return std::nullopt;
-    return v;
-}
-
 std::string OwnedData::GetTag() const { return kTag; }
 
-void OwnedData::WriteOwnedAttrs(pugi::xml_node element) const {
+pugi::xml_node OwnedData::AppendOwnedElement(pugi::xml_node parent, const char* tag) const {
+    pugi::xml_node element = parent.append_child(tag);
     element.append_attribute(kAttrId).set_value(id_);
     element.append_attribute(kAttrGrade).set_value(grade_);
     element.append_attribute(kAttrQuality).set_value(quality_);
     element.append_attribute(kAttrSeed).set_value(seed_);
+    return element;
 }
 
-std::string OwnedData::ElementText(const pugi::xml_node& element) {
-    std::ostringstream out;
-    element.print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-std::string OwnedData::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node element = doc.append_child(GetTag().c_str());
-    WriteOwnedAttrs(element);
-    return ElementText(element);
-}
+void OwnedData::WriteXml(pugi::xml_node parent) const { AppendOwnedElement(parent, GetTag().c_str()); }
 
 OwnedData::AttrRead OwnedData::ReadOwnedAttr(const pugi::xml_attribute& attr) {
     const char* name = attr.name();
@@ -60,7 +34,7 @@ OwnedData::AttrRead OwnedData::ReadOwnedAttr(const pugi::xml_attribute& attr) {
     } else {
         return AttrRead::unknown;
     }
-    const std::optional<int32_t> v = ParseInt32(attr.value());
+    const std::optional<int32_t> v = SaveXml::ParseInt32(attr.value());
     if (!v) return AttrRead::bad;
     *field = *v;
     return AttrRead::handled;
@@ -111,25 +85,9 @@ bool OwnedData::ReadOwnedElement(const pugi::xml_node& element,
     return true;
 }
 
-bool OwnedData::LoadXml(pugi::xml_node element) {
+bool OwnedData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     return ReadOwnedElement(element, [](const pugi::xml_attribute&) { return AttrRead::unknown; });
-}
-
-bool OwnedData::ReadListChildren(pugi::xml_node element, const char* listTag,
-                                 const std::function<bool(pugi::xml_node)>& readEntry) {
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::strcmp(child.name(), listTag) != 0) {
-            eng::LogInfo("<{}>: unknown child <{}> skipped", element.name(), child.name());
-            continue;
-        }
-        for (const pugi::xml_node& entry : child.children()) {
-            if (entry.type() != pugi::node_element) continue;
-            if (!readEntry(entry)) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace lingtai

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +29,11 @@ public:
     int32_t GetSeed() const { return seed_; }
     void SetSeed(int32_t v) { seed_ = v; }
 
-    // The object's save element as text.
-    virtual std::string ToXml() const;
+    // Appends the object's save element to `parent`.
+    virtual void WriteXml(pugi::xml_node parent) const;
     // Reads the fields from the element; unknown attributes and children are
     // logged and skipped. False when a value is not a decimal integer.
-    virtual bool LoadXml(pugi::xml_node element);
+    virtual bool LoadXml(const pugi::xml_node& element);
     // Tag of the object's element.
     virtual std::string GetTag() const;
 
@@ -44,23 +43,12 @@ public:
     static constexpr const char* kAttrQuality = "quality";
     static constexpr const char* kAttrSeed = "seed";
 
-    // Decimal integers of a save attribute: optional '-', digits, nothing else.
-    static std::optional<int32_t> ParseInt32(std::string_view text);
-    static std::optional<int64_t> ParseInt64(std::string_view text);
-    // Prints one element (with its children) as compact text.
-    static std::string ElementText(const pugi::xml_node& element);
-    // For a save element that keeps its records in list children: hands each
-    // element inside a `listTag` child to `readEntry`, logs and skips other
-    // element children. False as soon as `readEntry` is.
-    static bool ReadListChildren(pugi::xml_node element, const char* listTag,
-                                 const std::function<bool(pugi::xml_node)>& readEntry);
-
 protected:
     // The pattern the kinds follow.
     enum class AttrRead { handled, unknown, bad };
 
-    // Writes id, grade, quality and seed onto the element (zeros included).
-    void WriteOwnedAttrs(pugi::xml_node element) const;
+    // Appends an element of `tag` with id, grade, quality and seed (zeros included).
+    pugi::xml_node AppendOwnedElement(pugi::xml_node parent, const char* tag) const;
     // Reads the attribute when it is one of the four base fields.
     AttrRead ReadOwnedAttr(const pugi::xml_attribute& attr);
     // Reads the base fields and hands every other attribute to `readKind`,

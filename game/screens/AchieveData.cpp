@@ -1,12 +1,12 @@
 #include "game/screens/AchieveData.h"
 
 #include "engine/core/Log.h"
-#include "game/items/OwnedData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
-#include <sstream>
+
 
 namespace lingtai {
 
@@ -50,21 +50,13 @@ void AchieveData::WriteXml(pugi::xml_node parent) const {
     e.append_attribute(kAttrProgress).set_value(static_cast<long long>(progress));
 }
 
-std::string AchieveData::ToXml() const {
-    pugi::xml_document doc;
-    WriteXml(doc);
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-bool AchieveData::LoadXml(pugi::xml_node element) {
+bool AchieveData::LoadXml(const pugi::xml_node& element) {
     if (!element) return false;
     int64_t readProgress = 0;
     for (const pugi::xml_attribute& attr : element.attributes()) {
         const std::string_view name = attr.name();
         if (name == kAttrKind || name == kAttrClaimed) {
-            const auto v = OwnedData::ParseInt32(attr.value());
+            const auto v = SaveXml::ParseInt32(attr.value());
             if (!v) {
                 eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(), attr.value());
                 return false;
@@ -74,7 +66,7 @@ bool AchieveData::LoadXml(pugi::xml_node element) {
             else
                 claimed = *v;
         } else if (name == kAttrProgress) {
-            const auto v = OwnedData::ParseInt64(attr.value());
+            const auto v = SaveXml::ParseInt64(attr.value());
             if (!v) {
                 eng::LogError("<{}>: \"{}\" is not a whole number: \"{}\"", element.name(), attr.name(), attr.value());
                 return false;

@@ -77,10 +77,9 @@ public:
     void ClaimStage(bool toast);
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
     void WriteXml(pugi::xml_node parent) const;
     // False when a value is not a decimal number.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     static constexpr const char* kTag = "achieve";
     static constexpr const char* kAttrKind = "kind";

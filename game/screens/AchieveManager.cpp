@@ -7,6 +7,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <array>
 
@@ -163,9 +164,8 @@ std::pair<int32_t, int32_t> AchieveManager::CountCompleted() const {
     return {done, static_cast<int32_t>(records_.size())};
 }
 
-std::string AchieveManager::ToXml() const {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(kTag);
+void AchieveManager::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node root = parent.append_child(kTag);
     bool any = false;
     for (const auto& r : records_) any = any || r->HasProgress();
     if (any) {
@@ -173,16 +173,15 @@ std::string AchieveManager::ToXml() const {
         for (const auto& r : records_)
             if (r->HasProgress()) r->WriteXml(list);
     }
-    return OwnedData::ElementText(root);
 }
 
-bool AchieveManager::LoadXml(pugi::xml_node element) {
+bool AchieveManager::LoadXml(const pugi::xml_node& element) {
     records_.clear();
     index_.clear();
     if (!element) return false;
     for (const pugi::xml_attribute& attr : element.attributes())
         eng::LogInfo("<{}>: unknown attribute \"{}\" skipped", element.name(), attr.name());
-    return OwnedData::ReadListChildren(element, kListTag, [&](pugi::xml_node e) {
+    return SaveXml::ReadListChildren(element, kListTag, [&](const pugi::xml_node& e) {
         auto rec = std::make_shared<AchieveData>(AchieveType::ads, this);
         if (!rec->LoadXml(e)) return false;
         const int32_t kind = static_cast<int32_t>(rec->GetKind());

@@ -60,9 +60,11 @@ public:
     std::pair<int32_t, int32_t> CountCompleted() const;
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml() const;
+    void WriteXml(pugi::xml_node parent) const;
     // Replaces the records; false when a value is malformed or a kind repeats.
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
+    // A new game keeps the records as they are.
+    void OnNewGame() {}
 
 private:
     AchieveData& Record(AchieveType kind);

@@ -2,14 +2,11 @@
 // The queue of scheduled game events of the running game (not saved).
 #include "game/shell/GameEvent.h"
 
+#include <pugixml.hpp>
+
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-namespace pugi {
-class xml_node;
-}
 
 namespace lingtai {
 
@@ -24,12 +21,12 @@ public:
     void RemoveDone();
     bool HasPendingKind(EventKind kind) const;
     int32_t GetCount() const { return static_cast<int32_t>(queue.size()); }
-    void Reset() {}
+    void OnNewGame() {}
 
     std::string GetTag() const { return kTag; }
-    // The queue is not written to the slot.
-    std::optional<std::string> ToXml() const { return std::nullopt; }
-    void LoadXml(const pugi::xml_node&) {}
+    // The queue is not written to the slot; an element of an older slot reads as nothing.
+    void WriteXml(pugi::xml_node) const {}
+    bool LoadXml(const pugi::xml_node&) { return true; }
 
     const std::vector<std::shared_ptr<GameEvent>>& Queue() const { return queue; }
 

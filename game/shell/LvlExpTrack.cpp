@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/shell/Util.h"
+#include "game/state/SaveXml.h"
 
 #include <cmath>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -18,6 +18,11 @@ constexpr const char* kTrackNames[kTrackTypeCount] = {
     "tunshi_eqm_wuqi", "tunshi_eqm_hujia", "tunshi_eqm_toukui", "tunshi_eqm_yaodai",
     "tunshi_eqm_xiezi", "tunshi_eqm_xiangliang", "tunshi_eqm_jiezhi", "tunshi_eqm_shouhuan",
     "tj_0", "tj_1", "tj_2", "tj_3", "tj_4", "tj_5", "tj_6", "tj_7",
+};
+
+constexpr const char* kSaveTags[kTrackTypeCount] = {
+    "t0",  "t1",  "t2",  "t3",  "t4",  "t5",  "t6",  "t7",  "t8",  "t9",  "t10", "t11", "t12", "t13", "t14",
+    "t15", "t16", "t17", "t18", "t19", "t20", "t21", "t22", "t23", "t24", "t25", "t26", "t27", "t28",
 };
 
 }  // namespace
@@ -98,21 +103,18 @@ std::string LvlExpTrack::GetTag() const {
     return kTrackNames[k];
 }
 
-void LvlExpTrack::WriteXml(pugi::xml_node parent, const char* tag) const {
-    pugi::xml_node node = parent.append_child(tag);
-    node.append_attribute(kLvlAttr).set_value(std::to_string(level_).c_str());
-    node.append_attribute(kExpAttr).set_value(fmt::format("{}", exp_).c_str());
+const char* LvlExpTrack::GetSaveTag() const {
+    const int k = static_cast<int>(kind_);
+    return k >= 0 && k < kTrackTypeCount ? kSaveTags[k] : kSaveTags[0];
 }
 
-std::string LvlExpTrack::ToXml(std::string_view tag) const {
-    pugi::xml_document doc;
-    WriteXml(doc, std::string(tag).c_str());
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
+void LvlExpTrack::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node node = parent.append_child(GetSaveTag());
+    SaveXml::AppendAttr(node, kLvlAttr, level_);
+    SaveXml::AppendAttr(node, kExpAttr, exp_);
 }
 
-bool LvlExpTrack::LoadXml(pugi::xml_node element) {
+bool LvlExpTrack::LoadXml(const pugi::xml_node& element) {
     int32_t lvl = level_;
     double exp = exp_;
     bool ok = true;

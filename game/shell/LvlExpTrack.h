@@ -88,13 +88,14 @@ public:
     // Fixed name of the track, for log lines.
     std::string GetTag() const;
 
-    // Save element: <tag lvl=".." exp=".."/>.
-    std::string ToXml(std::string_view tag) const;
-    void WriteXml(pugi::xml_node parent, const char* tag) const;
+    // Tag of the track's save element: "t" and the kind's number ("t2" for xiuwei).
+    const char* GetSaveTag() const;
+    // Save element: <t2 lvl=".." exp=".."/>.
+    void WriteXml(pugi::xml_node parent) const;
     // Attributes in any order; the experience bypasses the policy. Unknown
     // attributes and children are logged and skipped; a missing one keeps its
     // value. False when a value does not parse (nothing changed then).
-    bool LoadXml(pugi::xml_node element);
+    bool LoadXml(const pugi::xml_node& element);
 
     // Installed by the owner; levelTable wins over rateTable and needTable.
     std::function<LvlTableRow(int32_t)> levelTable;

@@ -8,26 +8,15 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "game/state/SaveXml.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace lingtai {
-
-namespace {
-
-// Appends the element held by `text` (a writer's result) under parent.
-void AppendElementText(pugi::xml_node parent, const std::optional<std::string>& text) {
-    if (!text) return;
-    pugi::xml_document frag;
-    if (frag.load_string(text->c_str())) parent.append_copy(frag.document_element());
-}
-
-}  // namespace
 
 TickManager::TickManager(GameData& o) : owner(o), startTime(DateTimeMin()), saveTime(DateTimeMin()) {}
 
@@ -111,7 +100,7 @@ void TickManager::CalcFramesPerBatch() {
     eng::LogInfo("clock: {} frames per second, {} frames per batch", rate, framesPerBatch);
 }
 
-void TickManager::AnchorNewGame() {
+void TickManager::OnNewGame() {
     prevRealTime = Now();
     CalcFramesPerBatch();
 }
@@ -172,10 +161,9 @@ void TickManager::RemoveIdleOption(GuaJiOption o) {
     if (it != idleOptions.end()) idleOptions.erase(it);
 }
 
-std::string TickManager::ToXml() {
+void TickManager::WriteXml(pugi::xml_node parent) const {
     const DateTime fetched = owner.Port().GetNetworkTime().value_or(DateTimeMin());
-    pugi::xml_document doc;
-    pugi::xml_node el = doc.append_child(kTag);
+    pugi::xml_node el = parent.append_child(kTag);
     el.append_attribute(kAttrStart) = FormatDateTime(fetched).c_str();
     el.append_attribute(kAttrSave) = FormatDateTime(GetNow()).c_str();
     if (dayNumber == 0) dayNumber = DayNumberOf(fetched);
@@ -185,17 +173,8 @@ std::string TickManager::ToXml() {
     if (idleArmed) el.append_attribute(kAttrIdleArmed) = true;
     if (dailyCounts[0] >= 1) el.append_attribute(kAttrAdsLingshi) = static_cast<long long>(dailyCounts[0]);
     if (dailyCounts[1] >= 1) el.append_attribute(kAttrAdsXianyu) = static_cast<long long>(dailyCounts[1]);
-    if (!timers.empty()) {
-        std::map<int, int64_t> dict(timers.begin(), timers.end());
-        AppendElementText(el, Util::WriteIntLongDict(kTimersTag, dict));
-    }
-    if (!idleOptions.empty()) {
-        std::vector<int> list(idleOptions.begin(), idleOptions.end());
-        AppendElementText(el, Util::WriteIntList(kIdleOptionsTag, list));
-    }
-    std::ostringstream out;
-    el.print(out, "", pugi::format_raw);
-    return out.str();
+    SaveXml::WriteIntLongDict(el, kTimersTag, timers);
+    SaveXml::WriteIntList(el, kIdleOptionsTag, idleOptions);
 }
 
 bool TickManager::LoadXml(const pugi::xml_node& element) {
@@ -243,14 +222,9 @@ bool TickManager::LoadXml(const pugi::xml_node& element) {
     for (pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), kTimersTag) == 0) {
-            std::map<int, int64_t> dict;
-            if (!Util::ReadIntLongDict(child, dict)) ok = false;
-            timers.clear();
-            for (auto [k, v] : dict) timers[k] = v;
+            if (!SaveXml::ReadIntLongDict(child, timers)) ok = false;
         } else if (std::strcmp(child.name(), kIdleOptionsTag) == 0) {
-            std::vector<int> list;
-            if (!Util::ReadIntList(child, list)) ok = false;
-            idleOptions.assign(list.begin(), list.end());
+            if (!SaveXml::ReadIntList(child, idleOptions)) ok = false;
         } else {
             eng::LogInfo("{}: unknown child {}", element.name(), child.name());
         }

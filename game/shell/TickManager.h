@@ -56,7 +56,8 @@ public:
     int32_t GetSpeedLevel() const { return static_cast<int32_t>(speedLevel); }
     void SetSpeedLevel(int32_t level);
     void CalcFramesPerBatch();
-    void AnchorNewGame();
+    // A new game anchors the batch clock.
+    void OnNewGame();
     void AnchorRealTime();
     // The network time plus the real time since the anchor.
     DateTime GetNow() const;
@@ -75,7 +76,8 @@ public:
     void RemoveIdleOption(GuaJiOption o);
 
     std::string GetTag() const { return kTag; }
-    std::string ToXml();
+    // The first save fixes the day number of the daily reset when none is set.
+    void WriteXml(pugi::xml_node parent) const;
     // Reads the clock's element; false when a value was malformed (skipped).
     bool LoadXml(const pugi::xml_node& element);
 
@@ -133,7 +135,8 @@ private:
     float prevRealTime = 0.f;
     int32_t frameCount = 0;
     int32_t framesPerBatch = 1;
-    int32_t dayNumber = 0;
+    // Fixed by the first save when still 0 (see WriteXml).
+    mutable int32_t dayNumber = 0;
     DateTime startTime;
     DateTime saveTime;
     std::map<int32_t, int64_t> timers;

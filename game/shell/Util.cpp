@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
-#include <set>
-#include <sstream>
 
 namespace lingtai {
 namespace {
@@ -58,7 +56,7 @@ std::string Decimal(double v) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
-    if (s == "-0") s = "0";
+    if (s == "-0") s.erase(0, 1);  // "0"
     return s;
 }
 
@@ -83,98 +81,6 @@ std::string LargeUnit(double v, const char* format) {
         }
     }
     return fmt::format(fmt::runtime(format), Decimal(v / kUnits[row].value), kUnits[row].name);
-}
-
-// The element's text, printed through pugixml so every text is escaped.
-std::string PrintElement(const pugi::xml_document& doc) {
-    std::ostringstream out;
-    doc.first_child().print(out, "", pugi::format_raw);
-    return out.str();
-}
-
-std::optional<std::string> WriteJoined(std::string_view tag, const std::string& joined) {
-    pugi::xml_document doc;
-    doc.append_child(std::string(tag).c_str()).text().set(joined.c_str());
-    return PrintElement(doc);
-}
-
-template <typename T>
-std::optional<std::string> WriteNumberList(std::string_view tag, const std::vector<T>& values) {
-    if (values.empty()) return std::nullopt;
-    std::string joined;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i != 0) joined.push_back(Util::kListSeparator);
-        joined += std::to_string(values[i]);
-    }
-    return WriteJoined(tag, joined);
-}
-
-std::vector<std::string_view> SplitKeepEmpty(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(Util::kListSeparator, start);
-        if (comma == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
-
-template <typename T>
-bool ReadNumberList(pugi::xml_node element, std::vector<T>& values) {
-    values.clear();
-    if (!element) return true;
-    const std::string_view text = element.text().get();
-    if (text.empty()) return true;
-    for (std::string_view part : SplitKeepEmpty(text)) {
-        T v{};
-        if (!Util::ParseNumber(part, v)) {
-            eng::LogError("list <{}>: bad number '{}'", element.name(), part);
-            values.clear();
-            return false;
-        }
-        values.push_back(v);
-    }
-    return true;
-}
-
-template <typename V, typename ToText>
-std::optional<std::string> WriteDict(std::string_view tag, const std::map<int, V>& dict, ToText toText) {
-    if (dict.empty()) return std::nullopt;
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(std::string(tag).c_str());
-    for (const auto& [key, value] : dict) {
-        pugi::xml_node entry = root.append_child(Util::kDictEntryTag);
-        entry.append_attribute(Util::kDictKeyAttr).set_value(std::to_string(key).c_str());
-        entry.append_attribute(Util::kDictValueAttr).set_value(toText(value).c_str());
-    }
-    return PrintElement(doc);
-}
-
-template <typename V, typename FromText>
-bool ReadDict(pugi::xml_node element, std::map<int, V>& dict, FromText fromText) {
-    dict.clear();
-    if (!element) return true;
-    for (pugi::xml_node entry : element.children()) {
-        if (entry.type() != pugi::node_element) continue;
-        int key = 0;
-        const std::string_view keyText = entry.attribute(Util::kDictKeyAttr).value();
-        std::optional<V> value = fromText(std::string_view(entry.attribute(Util::kDictValueAttr).value()));
-        if (!Util::ParseNumber(keyText, key) || !value) {
-            eng::LogError("dictionary <{}>: bad entry", element.name());
-            dict.clear();
-            return false;
-        }
-        if (!dict.emplace(key, std::move(*value)).second) {
-            eng::LogError("dictionary <{}>: key {} repeated", element.name(), key);
-            dict.clear();
-            return false;
-        }
-    }
-    return true;
 }
 
 std::function<int64_t()>& ClockOverride() {
@@ -298,67 +204,6 @@ void Util::QuitApp() {
 void Util::ResetSystemLanguageCacheForTests() {
     languageRead = false;
     cachedLanguage = eng::SystemLanguage::Other;
-}
-
-// ---- XML lists and dictionaries ---------------------------------------------------
-
-std::optional<std::string> Util::WriteIntList(std::string_view tag, const std::vector<int>& values) {
-    return WriteNumberList(tag, values);
-}
-
-std::optional<std::string> Util::WriteLongList(std::string_view tag, const std::vector<int64_t>& values) {
-    return WriteNumberList(tag, values);
-}
-
-std::optional<std::string> Util::WriteStringList(std::string_view tag, const std::vector<std::string>& values) {
-    if (values.empty()) return std::nullopt;
-    std::string joined;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i].find(kListSeparator) != std::string::npos) {
-            eng::LogError("list <{}>: text '{}' contains the separator and will not read back whole", tag,
-                          values[i]);
-        }
-        if (i != 0) joined.push_back(kListSeparator);
-        joined += values[i];
-    }
-    return WriteJoined(tag, joined);
-}
-
-bool Util::ReadIntList(pugi::xml_node element, std::vector<int>& values) {
-    return ReadNumberList(element, values);
-}
-
-bool Util::ReadLongList(pugi::xml_node element, std::vector<int64_t>& values) {
-    return ReadNumberList(element, values);
-}
-
-bool Util::ReadStringList(pugi::xml_node element, std::vector<std::string>& values) {
-    values.clear();
-    if (!element) return true;
-    const std::string_view text = element.text().get();
-    if (text.empty()) return true;
-    for (std::string_view part : SplitKeepEmpty(text)) values.emplace_back(part);
-    return true;
-}
-
-std::optional<std::string> Util::WriteIntLongDict(std::string_view tag, const std::map<int, int64_t>& dict) {
-    return WriteDict(tag, dict, [](int64_t v) { return std::to_string(v); });
-}
-
-std::optional<std::string> Util::WriteIntBigNumDict(std::string_view tag, const std::map<int, BigNum>& dict) {
-    return WriteDict(tag, dict, [](const BigNum& v) { return v.ToString(); });
-}
-
-bool Util::ReadIntLongDict(pugi::xml_node element, std::map<int, int64_t>& dict) {
-    return ReadDict(element, dict, [](std::string_view text) -> std::optional<int64_t> {
-        int64_t v = 0;
-        if (!Util::ParseNumber(text, v)) return std::nullopt;
-        return v;
-    });
-}
-
-bool Util::ReadIntBigNumDict(pugi::xml_node element, std::map<int, BigNum>& dict) {
-    return ReadDict(element, dict, [](std::string_view text) { return BigNum::Parse(text); });
 }
 
 // ---- random -------------------------------------------------------------------------

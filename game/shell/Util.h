@@ -1,17 +1,14 @@
 #pragma once
-// Game-wide helpers: constants, calendar, number texts, XML lists and
-// dictionaries, random rolls and balance curves.
+// Game-wide helpers: constants, calendar, number texts, random rolls and
+// balance curves.
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "game/shell/BigNum.h"
 #include "game/shell/ShellTypes.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,28 +90,6 @@ public:
     static bool IsChineseSystemLanguage();
     static void QuitApp();
     static void ResetSystemLanguageCacheForTests();
-
-    // ---- XML lists and dictionaries -----------------------------------------
-    // Writers give the element's text, or nullopt for an empty collection.
-    // Readers replace the collection; a null node leaves it empty; a value that
-    // does not parse (or a repeated key) fails the read and leaves it empty.
-    static std::optional<std::string> WriteIntList(std::string_view tag, const std::vector<int>& values);
-    static std::optional<std::string> WriteLongList(std::string_view tag, const std::vector<int64_t>& values);
-    // Texts must not contain the separator ','.
-    static std::optional<std::string> WriteStringList(std::string_view tag, const std::vector<std::string>& values);
-    static bool ReadIntList(pugi::xml_node element, std::vector<int>& values);
-    static bool ReadLongList(pugi::xml_node element, std::vector<int64_t>& values);
-    static bool ReadStringList(pugi::xml_node element, std::vector<std::string>& values);
-
-    static std::optional<std::string> WriteIntLongDict(std::string_view tag, const std::map<int, int64_t>& dict);
-    static std::optional<std::string> WriteIntBigNumDict(std::string_view tag, const std::map<int, BigNum>& dict);
-    static bool ReadIntLongDict(pugi::xml_node element, std::map<int, int64_t>& dict);
-    static bool ReadIntBigNumDict(pugi::xml_node element, std::map<int, BigNum>& dict);
-
-    static constexpr char kListSeparator = ',';
-    static constexpr const char* kDictEntryTag = "e";
-    static constexpr const char* kDictKeyAttr = "k";
-    static constexpr const char* kDictValueAttr = "v";
 
     // ---- random -----------------------------------------------------------
     // [min, max).

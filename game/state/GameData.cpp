@@ -6,6 +6,9 @@
 #include "game/state/SlotFile.h"
 
 #include <algorithm>
+#include <cstring>
+#include <set>
+#include <type_traits>
 
 namespace lingtai {
 
@@ -19,7 +22,7 @@ GamePort& IdlePort() {
 
 }  // namespace
 
-GameData::GameData() : tickManager(*this), port(&IdlePort()) {
+GameData::GameData() : SlotManagers{.tickManager = TickManager(*this)}, port(&IdlePort()) {
     // These managers and the objects they hold act on this state only.
     peoManager.Bind(*this);
     gfManager.Bind(*this);
@@ -46,11 +49,7 @@ void GameData::StartNewGame() {
 }
 
 void GameData::Reset() {
-    tickManager.AnchorNewGame();
-    peoManager.OnNewGame();
-    dungeonManager.OnNewGame();
-    itemManager.OnNewGame();
-    eventManager.Reset();
+    ForEachManager([](auto& m) { m.OnNewGame(); });
     year = 0;
     day = 0;
 }
@@ -87,20 +86,87 @@ bool GameData::Save() {
     return global && slot;
 }
 
-bool GameData::WriteSlot() {
-    return SlotFile::Write(*this, SlotCounters{year, day, bossCount, usedGiftCodes}, slotIndex);
+bool GameData::WriteSlot() { return SlotFile::Write(*this, slotIndex); }
+
+int GameData::LoadSlot() { return SlotFile::Load(*this, slotIndex); }
+
+void GameData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node root = parent.append_child(SlotFile::kTag);
+    SaveXml::AppendAttr(root, SlotFile::kAttrYear, year);
+    SaveXml::AppendAttr(root, SlotFile::kAttrDay, static_cast<int32_t>(day));
+    if (bossCount > 0) SaveXml::AppendAttr(root, SlotFile::kAttrBossCount, static_cast<int32_t>(bossCount));
+    // Every element that is written ends its line.
+    auto line = [&](auto&& write) {
+        const pugi::xml_node before = root.last_child();
+        write();
+        if (root.last_child() != before) root.append_child(pugi::node_pcdata).set_value("\n");
+    };
+    line([&] { SaveXml::WriteIntList(root, SlotFile::kGiftCodesTag, usedGiftCodes); });
+    ForEachManager([&](const auto& m) { line([&] { m.WriteXml(root); }); });
 }
 
-int GameData::LoadSlot() {
-    SlotCounters read;
-    const int result = SlotFile::Load(*this, read, slotIndex);
-    if (result != 0) return result;
-    year = read.year;
-    day = read.day;
-    bossCount = read.bossCount;
-    usedGiftCodes = std::move(read.usedGiftCodes);
+bool GameData::LoadXml(const pugi::xml_node& element) {
+    const char* tag = SlotFile::kTag;
+    // The counters are read aside and kept only when the whole element reads;
+    // a missing one reads as 0.
+    int64_t readYear = 0;
+    int64_t readDay = 0;
+    int64_t readBossCount = 0;
+    std::vector<int32_t> readGiftCodes;
+    std::set<std::string, std::less<>> seen;
+    auto once = [&](const char* name) {
+        if (seen.insert(name).second) return true;
+        eng::LogError("{}: {} occurs twice", tag, name);
+        return false;
+    };
+    for (pugi::xml_attribute a : element.attributes()) {
+        const char* name = a.name();
+        bool ok = true;
+        if (std::strcmp(name, SlotFile::kAttrYear) == 0) {
+            ok = once(name) && Util::ParseNumber(a.value(), readYear);
+        } else if (std::strcmp(name, SlotFile::kAttrDay) == 0 || std::strcmp(name, SlotFile::kAttrBossCount) == 0) {
+            int32_t v = 0;
+            ok = once(name) && Util::ParseNumber(a.value(), v);
+            (std::strcmp(name, SlotFile::kAttrDay) == 0 ? readDay : readBossCount) = v;
+        } else {
+            eng::LogInfo("{}: unknown attribute {}", tag, name);
+        }
+        if (!ok) {
+            eng::LogError("{}: bad attribute {}", tag, name);
+            return false;
+        }
+    }
+    for (pugi::xml_node child : element.children()) {
+        const char* name = child.name();
+        bool known = false;
+        bool ok = true;
+        if (child.type() == pugi::node_element && std::strcmp(name, SlotFile::kGiftCodesTag) == 0) {
+            known = true;
+            readGiftCodes.clear();
+            ok = once(name) && SaveXml::ReadIntList(child, readGiftCodes);
+        } else if (child.type() == pugi::node_element) {
+            ForEachManager([&](auto& m) {
+                if (known || std::strcmp(std::remove_cvref_t<decltype(m)>::kTag, name) != 0) return;
+                known = true;
+                ok = once(name) && m.LoadXml(child);
+            });
+        }
+        if (!known) eng::LogInfo("{}: unknown element {}", tag, name);
+        if (!ok) {
+            eng::LogError("{}: element {} does not read", tag, name);
+            return false;
+        }
+    }
+    if (!peoManager.Get(0)) {
+        eng::LogError("{}: the roster has no player", tag);
+        return false;
+    }
+    year = readYear;
+    day = readDay;
+    bossCount = readBossCount;
+    usedGiftCodes = std::move(readGiftCodes);
     player.reset();  // looked up again in the roster just read
-    return 0;
+    return true;
 }
 
 std::string GameData::GetTag() { return SlotFile::kTag; }

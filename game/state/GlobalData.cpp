@@ -3,7 +3,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/shell/Util.h"
-#include "game/characters/XmlText.h"
+#include "game/state/SaveXml.h"
 #include "game/state/SecurityUtil.h"
 #include "game/state/SlotFile.h"
 
@@ -55,15 +55,20 @@ void GlobalData::DeleteOldSlotFile(int32_t slot) {
     if (folder.Exists(name) && !folder.Delete(name)) eng::LogError("slot {}: cannot delete {}", slot, name);
 }
 
+void GlobalData::WriteXml(pugi::xml_node parent) const {
+    pugi::xml_node root = parent.append_child(kTag);
+    if (extraSlots > 0) SaveXml::AppendAttr(root, kAttrExtraSlots, extraSlots);
+    if (lh_lvl > 0) SaveXml::AppendAttr(root, kAttrLhLvl, static_cast<int32_t>(lh_lvl));
+    if (lh_age > 0) SaveXml::AppendAttr(root, kAttrLhAge, lh_age);
+    if (lh_tianjie > 0) SaveXml::AppendAttr(root, kAttrLhTianjie, lh_tianjie);
+}
+
 std::string GlobalData::ToSaveText() const {
     pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(kTag);
-    auto set = [&](const char* name, auto v) { root.append_attribute(name).set_value(fmt::format("{}", v).c_str()); };
-    if (extraSlots > 0) set(kAttrExtraSlots, extraSlots);
-    if (lh_lvl > 0) set(kAttrLhLvl, static_cast<int32_t>(lh_lvl));
-    if (lh_age > 0) set(kAttrLhAge, lh_age);
-    if (lh_tianjie > 0) set(kAttrLhTianjie, lh_tianjie);
-    return SecurityUtil::SealSaveText(XmlText::PrintOpen(root), kTag);
+    WriteXml(doc);
+    std::string text = SaveXml::PrintOpen(doc.document_element());
+    SecurityUtil::AppendDigestTail(text, kTag);
+    return text;
 }
 
 bool GlobalData::Save() const {
@@ -84,7 +89,11 @@ int GlobalData::LoadText(std::string_view fileText) {
     pugi::xml_node root;
     const int opened = SecurityUtil::OpenSaveText(fileText, SecurityUtil::Keys().globalKey, kTag, doc, root);
     if (opened != 0) return opened;
+    root.remove_child(root.last_child());  // the digest, checked
+    return LoadXml(root) ? 0 : -1;
+}
 
+bool GlobalData::LoadXml(const pugi::xml_node& root) {
     // Everything is read before anything is applied.
     std::optional<int32_t> slots, lvl;
     std::optional<int64_t> age, tianjie;
@@ -114,16 +123,15 @@ int GlobalData::LoadText(std::string_view fileText) {
             ok = read(a, tianjie);
         else
             eng::LogInfo("{}: unknown attribute {}", kTag, name);
-        if (!ok) return -1;
+        if (!ok) return false;
     }
-    for (pugi::xml_node child = root.first_child(); child != root.last_child(); child = child.next_sibling())
-        eng::LogInfo("{}: unknown element {}", kTag, child.name());
+    for (pugi::xml_node child : root.children()) eng::LogInfo("{}: unknown element {}", kTag, child.name());
 
     if (slots) extraSlots = *slots;
     if (lvl) RaiseLhLvl(*lvl);
     if (age) RaiseLhAge(*age);
     if (tianjie) RaiseLhTianjie(*tianjie);
-    return 0;
+    return true;
 }
 
 int GlobalData::Load() {

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace lingtai {
 
 class GlobalData {
@@ -33,6 +37,11 @@ public:
     int LoadText(std::string_view fileText);
     // The plain save text (before the cipher).
     std::string ToSaveText() const;
+    // The file's element: the records as attributes, none that is 0.
+    void WriteXml(pugi::xml_node parent) const;
+    // Reads the element: records only rise, extraSlots is set; false (and
+    // nothing changed) when a value does not read or is given twice.
+    bool LoadXml(const pugi::xml_node& element);
 
     int32_t GetLhLvl() const { return static_cast<int32_t>(lh_lvl); }
     void RaiseLhLvl(int32_t value);

@@ -274,10 +274,16 @@ std::string SecurityUtil::SealSaveText(std::string_view body, std::string_view r
     std::string text;
     text.reserve(body.size() + kDigestTailLength);
     text.append(body);
-    text.append("<").append(kDigestTag).append(" ").append(kDigestAttr).append("=\"");
-    text.append(Md5Hex(body));
-    text.append("\"/>\n</").append(rootTag).append(">");
+    AppendDigestTail(text, rootTag);
     return text;
+}
+
+void SecurityUtil::AppendDigestTail(std::string& body, std::string_view rootTag) {
+    const std::string digest = Md5Hex(body);
+    body.reserve(body.size() + kDigestTailLength);
+    body.append("<").append(kDigestTag).append(" ").append(kDigestAttr).append("=\"");
+    body.append(digest);
+    body.append("\"/>\n</").append(rootTag).append(">");
 }
 
 int SecurityUtil::OpenSaveText(std::string_view fileText, std::string_view keyText, std::string_view rootTag,

@@ -72,6 +72,8 @@ public:
     static constexpr const char* kDigestAttr = "md5";
     // The whole save text of a body under a root tag of kRootTagLength characters.
     static std::string SealSaveText(std::string_view body, std::string_view rootTag);
+    // The same in place: appends the digest element and the closing root tag.
+    static void AppendDigestTail(std::string& body, std::string_view rootTag);
     // Decrypts a file's text and checks it: 0 with the parsed document and its
     // root; −1 too short, not XML or another root tag; −2 digest mismatch, a
     // root without children or a last child without the digest attribute.

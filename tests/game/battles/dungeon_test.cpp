@@ -9,6 +9,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "game/state/GameData.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -265,20 +266,20 @@ TEST_F(DungeonTest, SaveElementRoundTrips) {
     d.StartRun();
     player->SetBigLvl(2);
     dungeons().GetCurDungeon().sweepUnlocked = true;
-    const std::string xml = dungeons().ToXml();
+    const std::string xml = test::XmlOf(dungeons());
     EXPECT_EQ(xml,
               "<dungeons><list><dungeon id=\"0\" cd=\"1800\" layer=\"1\" ext=\"0\" runs=\"1\" entries=\"6\"/>"
               "<dungeon id=\"2\" cd=\"" +
                   std::to_string(DungeonManager::GetDungeonConfig(2).mj_opencd) +
                   "\" ext=\"0\" runs=\"0\" entries=\"0\" sweep=\"1\"/></list></dungeons>");
     ASSERT_TRUE(Load(xml));
-    EXPECT_EQ(dungeons().ToXml(), xml);
+    EXPECT_EQ(test::XmlOf(dungeons()), xml);
     EXPECT_TRUE(dungeons().FindRecord(2)->sweepUnlocked);
     EXPECT_EQ(dungeons().FindRecord(0)->GetTrialLayer(), 1);
 
     // No records: an element without a list.
     GameData fresh;
-    EXPECT_EQ(fresh.dungeonManager.ToXml(), "<dungeons/>");
+    EXPECT_EQ(test::XmlOf(fresh.dungeonManager), "<dungeons/>");
 }
 
 TEST_F(DungeonTest, ReaderRepairsOldAndOddRecords) {

@@ -7,6 +7,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
 #include "tests/support/LogCaptureTest.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -243,10 +244,10 @@ TEST_F(SectTest, RegistryRoundTrips) {
     m->AddPurchase(SectGoodsKind::item, 2);
     m->AddPurchase(SectGoodsKind::item, 5);
 
-    const std::string text = sects.ToXml();
+    const std::string text = test::XmlOf(sects);
     SectManager back;
     ASSERT_TRUE(Load(back, text)) << text;
-    EXPECT_EQ(back.ToXml(), text);
+    EXPECT_EQ(test::XmlOf(back), text);
     const std::shared_ptr<SectMemberData> r = back.GetPlayerSect();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->GetSectId(), 7);
@@ -262,7 +263,7 @@ TEST_F(SectTest, RegistryRoundTrips) {
     // Zeros and empty lists are left out; the three ids always written.
     SectManager fresh;
     fresh.CreateMember(true);
-    const std::string plain = fresh.ToXml();
+    const std::string plain = test::XmlOf(fresh);
     for (const char* absent : {SectMemberData::kAttrSpent, SectMemberData::kAttrEarned,
                                SectMemberData::kAttrCountdown, SectMemberData::kWinsTag,
                                SectMemberData::kPurchasesTag}) {
@@ -271,7 +272,7 @@ TEST_F(SectTest, RegistryRoundTrips) {
     EXPECT_NE(plain.find("office=\"0\""), std::string::npos) << plain;
 
     SectManager none;
-    const std::string empty = none.ToXml();
+    const std::string empty = test::XmlOf(none);
     EXPECT_EQ(empty.find(SectManager::kListTag), std::string::npos);
     ASSERT_TRUE(Load(back, empty));
     EXPECT_EQ(back.GetCount(), 0);

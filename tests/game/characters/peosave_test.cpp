@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/characters/PeoManager.h"
 #include "game/shell/TextTable.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -28,7 +29,7 @@ protected:
 TEST_F(PeoSaveTest, FreshRecordWritesOnlyTheAlwaysFields) {
     PeoInfo p(0);
     pugi::xml_document doc;
-    const pugi::xml_node e = Parse(doc, p.ToXml());
+    const pugi::xml_node e = Parse(doc, test::XmlOf(p));
     std::vector<std::string> names;
     for (pugi::xml_attribute a : e.attributes()) names.push_back(a.name());
     EXPECT_EQ(names, (std::vector<std::string>{"id", "seed1", "seed2", "tf", "lg", "age", "day", "life", "big"}));
@@ -40,7 +41,7 @@ TEST_F(PeoSaveTest, ConditionalAttributes) {
     for (auto [i, v] : {std::pair{0, 10}, {2, -2}, {3, 5}}) p.SetLinggenPoint(static_cast<ElementType>(i), v);
     p.SetTianjieCountdown(99);
     pugi::xml_document doc;
-    pugi::xml_node e = Parse(doc, p.ToXml());
+    pugi::xml_node e = Parse(doc, test::XmlOf(p));
     EXPECT_TRUE(e.attribute("jin"));
     EXPECT_FALSE(e.attribute("shui"));
     EXPECT_TRUE(e.attribute("huo"));
@@ -51,7 +52,7 @@ TEST_F(PeoSaveTest, ConditionalAttributes) {
 
     p.SetBigLvl(8);
     pugi::xml_document doc2;
-    e = Parse(doc2, p.ToXml());
+    e = Parse(doc2, test::XmlOf(p));
     EXPECT_EQ(e.attribute("tjcd").as_llong(), 99);
     EXPECT_TRUE(e.attribute("tjstage"));
 
@@ -59,7 +60,7 @@ TEST_F(PeoSaveTest, ConditionalAttributes) {
     PeoInfo q(0);
     q.SetLvl(0, 1);
     pugi::xml_document doc3;
-    e = Parse(doc3, q.ToXml());
+    e = Parse(doc3, test::XmlOf(q));
     EXPECT_TRUE(e.child("t2"));
     EXPECT_FALSE(e.child("t4"));
 }
@@ -112,7 +113,7 @@ TEST_F(PeoSaveTest, RoundTripKeepsEveryStoredField) {
     p.AddTuPoRecord(fail);
     p.AddTuPoRecord(TuPoRecordData(TuPoRecordType::rank, 41, 3, 7));
 
-    const std::string text = p.ToXml();
+    const std::string text = test::XmlOf(p);
     pugi::xml_document doc;
     PeoInfo b;
     ASSERT_TRUE(b.LoadXml(Parse(doc, text)));
@@ -160,14 +161,14 @@ TEST_F(PeoSaveTest, RoundTripKeepsEveryStoredField) {
     ASSERT_EQ(b.GetTuPoLog().size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*b.GetTuPoLog()[i], *p.GetTuPoLog()[i]) << i;
     // Written again, the element is the same text.
-    EXPECT_EQ(b.ToXml(), text);
+    EXPECT_EQ(test::XmlOf(b), text);
 }
 
 TEST_F(PeoSaveTest, NamesWithMarkupTabsAndLineBreaksComeBackAsTyped) {
     PeoInfo p(4);
     p.SetSurname("<李&\"'>");
     p.SetGivenName("a\tb\nc&amp;");
-    const std::string text = p.ToXml();
+    const std::string text = test::XmlOf(p);
     EXPECT_EQ(text, "<peo id=\"4\" seed1=\"0\" seed2=\"0\" surname=\"&lt;李&amp;&quot;'>\" "
                     "given=\"a&#09;b&#10;c&amp;amp;\" tf=\"0\" lg=\"0\" age=\"0\" day=\"0\" life=\"0\" big=\"0\">"
                     "\n\n\n\n\n\n</peo>");
@@ -206,14 +207,14 @@ TEST_F(PeoSaveTest, UnknownNamesAreLoggedAndBadNumbersFail) {
 TEST_F(PeoSaveTest, BreakthroughRecordElement) {
     TuPoRecordData ok(TuPoRecordType::tuposucess, 20, 1, 2);
     pugi::xml_document doc;
-    pugi::xml_node e = Parse(doc, ok.ToXml());
+    pugi::xml_node e = Parse(doc, test::XmlOf(ok));
     EXPECT_FALSE(e.attribute("xwloss"));
     EXPECT_FALSE(e.attribute("beloss"));
     TuPoRecordData fail(TuPoRecordType::tupofail, 3, 0, 5);
     fail.SetXiuweiLoss(1);
     fail.SetBattleExpLoss(2.5);
     pugi::xml_document doc2;
-    e = Parse(doc2, fail.ToXml());
+    e = Parse(doc2, test::XmlOf(fail));
     TuPoRecordData back;
     ASSERT_TRUE(back.LoadXml(e));
     EXPECT_EQ(back, fail);
@@ -231,7 +232,7 @@ TEST_F(PeoSaveTest, BreakthroughRecordElement) {
 TEST_F(PeoSaveTest, RosterElement) {
     PeoManager empty;
     pugi::xml_document d0;
-    pugi::xml_node e = Parse(d0, empty.ToXml());
+    pugi::xml_node e = Parse(d0, test::XmlOf(empty));
     EXPECT_EQ(e.attribute("nextid").as_int(), 0);
     EXPECT_FALSE(e.child("list"));
 
@@ -247,13 +248,13 @@ TEST_F(PeoSaveTest, RosterElement) {
     EXPECT_EQ(shown->GetDay(), 0);
 
     pugi::xml_document d1;
-    e = Parse(d1, roster.ToXml());
+    e = Parse(d1, test::XmlOf(roster));
     EXPECT_EQ(e.attribute("nextid").as_int(), 2);
     EXPECT_EQ(std::distance(e.child("list").children("peo").begin(), e.child("list").children("peo").end()), 1);
 
     PeoManager read;
     pugi::xml_document d2;
-    ASSERT_EQ(read.LoadXml(Parse(d2, R"(<peos nextid="4"><list><peo id="0"/><peo id="3"/></list></peos>)")), 0);
+    ASSERT_TRUE(read.LoadXml(Parse(d2, R"(<peos nextid="4"><list><peo id="0"/><peo id="3"/></list></peos>)")));
     EXPECT_EQ(read.GetCount(), 2);
     EXPECT_EQ(read.CreatePeo(true)->GetPeoId(), 4);
     EXPECT_TRUE(read.Get(3)->IsPersisted());
@@ -262,7 +263,7 @@ TEST_F(PeoSaveTest, RosterElement) {
     keep.CreatePeo(true);
     keep.CreatePeo(true);
     pugi::xml_document d3;
-    ASSERT_EQ(keep.LoadXml(Parse(d3, R"(<peos><list><peo id="0"/></list></peos>)")), 0);
+    ASSERT_TRUE(keep.LoadXml(Parse(d3, R"(<peos><list><peo id="0"/></list></peos>)")));
     EXPECT_EQ(keep.GetNextId(), 2);
     EXPECT_EQ(keep.GetCount(), 1);
 }
@@ -276,7 +277,7 @@ TEST_F(PeoSaveTest, DamagedRosterLeavesTheRosterAlone) {
         PeoManager roster;
         roster.CreatePeo(true)->SetAge(18);
         pugi::xml_document d;
-        EXPECT_EQ(roster.LoadXml(Parse(d, bad)), -1);
+        EXPECT_FALSE(roster.LoadXml(Parse(d, bad)));
         EXPECT_EQ(roster.GetCount(), 1);
         EXPECT_EQ(roster.Get(0)->GetAge(), 18);
         EXPECT_EQ(roster.GetNextId(), 1);

@@ -3,6 +3,7 @@
 #include "game/items/BagItemData.h"
 #include "game/items/ItemManager.h"
 #include "game/shell/ListItemData.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -76,7 +77,7 @@ TEST_F(BagTest, StacksAddTakeAndList) {
     EXPECT_EQ(rows[0], items.GetStack(ItemId::stuff_1, 0));
 
     // The emptied stack is still saved, without a count.
-    const std::string xml = items.ToXml();
+    const std::string xml = test::XmlOf(items);
     EXPECT_NE(xml.find("<item id=\"320000\"/>"), std::string::npos) << xml;
 }
 
@@ -105,21 +106,21 @@ TEST_F(BagTest, LearnedRecipesByItemAndLevel) {
 
 TEST_F(BagTest, StackElementRoundTrips) {
     BagItemData s(320000, 7, BigNum::Parse("123456789012345678901234567890").value());
-    const std::string xml = s.ToXml();
+    const std::string xml = test::XmlOf(s);
     EXPECT_EQ(xml, "<item id=\"320000\" count=\"7\" amount=\"123456789012345678901234567890\"/>");
     BagItemData back;
     ASSERT_TRUE(Load(back, xml));
     EXPECT_EQ(back.GetKey(), 320000);
     EXPECT_EQ(back.GetCount(), 7);
     EXPECT_EQ(back.GetAmount(), s.GetAmount());
-    EXPECT_EQ(back.ToXml(), xml);
+    EXPECT_EQ(test::XmlOf(back), xml);
     EXPECT_EQ(back.GetItem(), std::make_pair(ItemId::dy_qg, 3));
 
     // Zero count and amount are left out and read back as zero.
     BagItemData zero(5, 0);
-    EXPECT_EQ(zero.ToXml(), "<item id=\"5\"/>");
+    EXPECT_EQ(test::XmlOf(zero), "<item id=\"5\"/>");
     BagItemData z;
-    ASSERT_TRUE(Load(z, zero.ToXml()));
+    ASSERT_TRUE(Load(z, test::XmlOf(zero)));
     EXPECT_EQ(z.GetAmount(), BigNum());
     EXPECT_EQ(z.GetCount(), 0);
 }
@@ -138,10 +139,10 @@ TEST_F(BagTest, ItemsElementRoundTripsWithBoards) {
     buy.MutableGoods().push_back(std::make_shared<BagItemData>(9, 0, BigNum::FromLong(300)));
     items.GetBoard(FangShiKind::sell).SetLevel(8);
 
-    const std::string xml = items.ToXml();
+    const std::string xml = test::XmlOf(items);
     ItemManager back;
     ASSERT_TRUE(Load(back, xml)) << xml;
-    EXPECT_EQ(back.ToXml(), xml);
+    EXPECT_EQ(test::XmlOf(back), xml);
     EXPECT_EQ(back.GetItemCount(ItemId::NULL_, 0), 999);
     EXPECT_EQ(back.GetItemCount(ItemId::dy_qg, 3), 5);
     ASSERT_NE(back.GetStack(ItemId::stuff_7, 0), nullptr);

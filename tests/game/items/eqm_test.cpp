@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/shell/TextTable.h"
 #include "tests/support/LogCaptureTest.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -208,11 +209,11 @@ TEST_F(EqmTest, RegistryRoundTripsAndKeepsTheSavedNextId) {
     m.CreateEqm(false);
     m.RemoveById(2);
 
-    const std::string text = m.ToXml();
+    const std::string text = test::XmlOf(m);
     EXPECT_NE(text.find("slot=\"0\""), std::string::npos) << "zeros are written: " << text;
     EqmManager back;
     ASSERT_TRUE(Load(back, text)) << text;
-    EXPECT_EQ(back.ToXml(), text);
+    EXPECT_EQ(test::XmlOf(back), text);
     EXPECT_TRUE(back.Get(0)->IsPerfect());
     EXPECT_FALSE(back.Get(1)->IsPerfect());
     EXPECT_EQ(back.Get(0)->GetSlot(), m.Get(0)->GetSlot());
@@ -221,7 +222,7 @@ TEST_F(EqmTest, RegistryRoundTripsAndKeepsTheSavedNextId) {
     EXPECT_TRUE(log_.empty());
 
     EqmManager empty;
-    const std::string emptyText = empty.ToXml();
+    const std::string emptyText = test::XmlOf(empty);
     EXPECT_EQ(emptyText.find(EqmManager::kListTag), std::string::npos);
     ASSERT_TRUE(Load(back, emptyText));
     EXPECT_EQ(back.GetCount(), 0);

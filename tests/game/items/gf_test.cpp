@@ -6,6 +6,7 @@
 #include "game/characters/JingjieInfo.h"
 #include "game/shell/TextTable.h"
 #include "tests/support/LogCaptureTest.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -404,10 +405,10 @@ TEST_F(GfTest, RegistryRoundTripsEveryTechnique) {
     m.RemoveById(plain->GetId());
     m.CreateGf(2);
 
-    const std::string text = m.ToXml();
+    const std::string text = test::XmlOf(m);
     GfManager back;
     ASSERT_TRUE(Load(back, text)) << text;
-    EXPECT_EQ(back.ToXml(), text);
+    EXPECT_EQ(test::XmlOf(back), text);
     EXPECT_EQ(back.GetNextId(), 3);
     EXPECT_EQ(back.GetCount(), 2);
     const std::shared_ptr<GfData> r = back.Get(1);
@@ -427,7 +428,7 @@ TEST_F(GfTest, EmptyRegistryWritesNoListAndKeepsItsNextId) {
     GfManager m;
     m.CreateGf(0);
     m.RemoveById(0);
-    const std::string text = m.ToXml();
+    const std::string text = test::XmlOf(m);
     EXPECT_EQ(text.find(GfManager::kListTag), std::string::npos) << text;
     GfManager back;
     ASSERT_TRUE(Load(back, text));

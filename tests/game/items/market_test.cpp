@@ -6,6 +6,7 @@
 #include "game/items/FangShiMarket.h"
 #include "game/items/ItemManager.h"
 #include "game/state/GameData.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -120,7 +121,7 @@ TEST_F(MarketTest, SameSeedSameGoods) {
         FangShiMarket::Goods goods;
         items().MakeGoods(FangShiKind::buy, 8, goods);
         std::vector<std::string> texts;
-        for (const auto& g : goods) texts.push_back(g->ToXml());
+        for (const auto& g : goods) texts.push_back(test::XmlOf(*g));
         return texts;
     };
     const auto first = make();
@@ -129,7 +130,7 @@ TEST_F(MarketTest, SameSeedSameGoods) {
     FangShiMarket::Goods other;
     items().MakeGoods(FangShiKind::buy, 8, other);
     std::vector<std::string> otherTexts;
-    for (const auto& g : other) otherTexts.push_back(g->ToXml());
+    for (const auto& g : other) otherTexts.push_back(test::XmlOf(*g));
     EXPECT_NE(otherTexts, first);
 }
 
@@ -137,7 +138,7 @@ TEST_F(MarketTest, CountdownLowersThenRefillsOncePerPeriod) {
     FangShiMarket& board = items().GetBoard(FangShiKind::buy);
     const auto goodsText = [&] {
         std::string text;
-        for (const auto& g : board.GetGoods()) text += g->ToXml();
+        for (const auto& g : board.GetGoods()) text += test::XmlOf(*g);
         return text;
     };
     board.RefillGoods();
@@ -202,23 +203,23 @@ TEST_F(MarketTest, AutoBuySkipsWhatItCannotPayAndNeedsTheOption) {
     for (const auto& g : buy.GetGoods()) EXPECT_GT(g->GetCount(), 0);
 }
 
-TEST_F(MarketTest, BoardElementRoundTripsUnderEitherTag) {
+TEST_F(MarketTest, BoardElementRoundTripsUnderItsKindsTag) {
     FangShiMarket& board = items().GetBoard(FangShiKind::buy);
     board.RefillGoods();
     board.GetGoods()[2]->SetCount(0);
     board.LevelUp();
-    const std::string own = board.ToXml();
-    EXPECT_EQ(own.rfind("<fangshi cd=\"900\" lvl=\"6\"><list>", 0), 0u) << own;
+    const std::string own = test::XmlOf(board);
+    EXPECT_EQ(own.rfind("<buyboard cd=\"900\" lvl=\"6\"><list>", 0), 0u) << own;
     FangShiMarket copy(FangShiKind::buy, 5, nullptr, nullptr);
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(board.ToXml("buyboard").c_str()));
+    ASSERT_TRUE(doc.load_string(own.c_str()));
     ASSERT_TRUE(copy.LoadXml(doc.document_element()));
-    EXPECT_EQ(copy.ToXml(), own);
+    EXPECT_EQ(test::XmlOf(copy), own);
     EXPECT_EQ(copy.GetLevel(), 6);
     EXPECT_EQ(copy.GetGoods().size(), 5u);
 
     FangShiMarket empty(FangShiKind::sell, 5, nullptr, nullptr);
-    EXPECT_EQ(empty.ToXml(), "<fangshi cd=\"0\" lvl=\"5\"/>");
+    EXPECT_EQ(test::XmlOf(empty), "<sellboard cd=\"0\" lvl=\"5\"/>");
 }
 
 }  // namespace

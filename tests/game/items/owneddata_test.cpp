@@ -2,6 +2,7 @@
 #include "game/items/OwnedData.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -53,7 +54,7 @@ TEST_F(OwnedDataTest, ElementRoundTripsWithEveryFieldWritten) {
         a.SetGrade(c.grade);
         a.SetQuality(c.quality);
         a.SetSeed(c.seed);
-        const std::string text = a.ToXml();
+        const std::string text = test::XmlOf(a);
 
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(text.c_str())) << text;
@@ -70,7 +71,7 @@ TEST_F(OwnedDataTest, ElementRoundTripsWithEveryFieldWritten) {
         EXPECT_EQ(b.GetGrade(), c.grade);
         EXPECT_EQ(b.GetQuality(), c.quality);
         EXPECT_EQ(b.GetSeed(), c.seed);
-        EXPECT_EQ(b.ToXml(), text);
+        EXPECT_EQ(test::XmlOf(b), text);
     }
     EXPECT_TRUE(log_.empty());
 }
@@ -79,7 +80,7 @@ TEST_F(OwnedDataTest, KindsWriteUnderTheirOwnTag) {
     TaggedKind k;
     k.SetQuality(3);
     const OwnedData& base = k;
-    const std::string text = base.ToXml();
+    const std::string text = test::XmlOf(base);
     EXPECT_EQ(text.rfind("<kind ", 0), 0u) << text;
     TaggedKind back;
     ASSERT_TRUE(Load(back, text));

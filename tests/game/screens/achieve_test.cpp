@@ -5,6 +5,7 @@
 #include "game/screens/AchieveManager.h"
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -181,19 +182,19 @@ TEST_F(AchieveTest, ValueTextsAndPanelTexts) {
 }
 
 TEST_F(AchieveTest, SaveElementKeepsRecordsWithProgress) {
-    EXPECT_EQ(achieves().ToXml(), "<achieves/>");
+    EXPECT_EQ(test::XmlOf(achieves()), "<achieves/>");
     achieves().EnsureRecords();
-    EXPECT_EQ(achieves().ToXml(), "<achieves/>");
+    EXPECT_EQ(test::XmlOf(achieves()), "<achieves/>");
     achieves().AddAchieveProgress(AchieveType::lianqinum, 25);
     achieves().FindRecord(AchieveType::lianqinum)->ClaimStage(false);
     achieves().SetAchieveProgress(AchieveType::playerlvl, 54);
-    const std::string xml = achieves().ToXml();
+    const std::string xml = test::XmlOf(achieves());
     EXPECT_EQ(xml,
               "<achieves><list><achieve kind=\"2\" claimed=\"1\" progress=\"25\"/>"
               "<achieve kind=\"8\" progress=\"54\"/></list></achieves>");
     ASSERT_TRUE(Load(xml));
     EXPECT_EQ(achieves().Records().size(), 2u);
-    EXPECT_EQ(achieves().ToXml(), xml);
+    EXPECT_EQ(test::XmlOf(achieves()), xml);
     EXPECT_TRUE(achieves().FindRecord(AchieveType::lianqinum)->IsClaimable());
     EXPECT_EQ(achieves().FindRecord(AchieveType::lianqinum)->GetClaimed(), 1);
 
@@ -215,7 +216,7 @@ TEST_F(AchieveTest, ReaderSkipsTheUnknownAndKeepsStrangeKinds) {
     achieves().EnsureRecords(&rows);
     EXPECT_EQ(rows.size(), 33u);
     EXPECT_EQ(achieves().CountCompleted(), std::make_pair(0, 34));
-    EXPECT_NE(achieves().ToXml().find("<achieve kind=\"50\" claimed=\"2\" progress=\"9\"/>"), std::string::npos);
+    EXPECT_NE(test::XmlOf(achieves()).find("<achieve kind=\"50\" claimed=\"2\" progress=\"9\"/>"), std::string::npos);
 }
 
 TEST_F(AchieveTest, MalformedOrRepeatedRecordsFailTheRead) {

@@ -5,6 +5,7 @@
 #include "game/screens/ui/GameBeiSuUI.h"
 #include "game/shell/TickManager.h"
 #include "game/state/GameData.h"
+#include "tests/support/SaveFixtures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -144,7 +145,7 @@ pugi::xml_node Parse(pugi::xml_document& doc, const std::string& text) {
 
 TEST_F(ClockTest, NewGameElementCarriesOnlyTimesAndDayNumber) {
     pugi::xml_document doc;
-    pugi::xml_node el = Parse(doc, data->tickManager.ToXml());
+    pugi::xml_node el = Parse(doc, test::XmlOf(data->tickManager));
     EXPECT_STREQ(el.name(), TickManager::kTag);
     std::vector<std::string> names;
     for (auto a : el.attributes()) names.push_back(a.name());
@@ -166,7 +167,7 @@ TEST_F(ClockTest, ElementRoundTrips) {
     t.AddDailyCount(CurrencyType::xianyu);
     t.AddIdleOption(GuaJiOption::mijing);
     t.AddIdleOption(GuaJiOption::tianjie);
-    const std::string text = t.ToXml();
+    const std::string text = test::XmlOf(t);
 
     GameData other;
     pugi::xml_document doc;
@@ -182,7 +183,7 @@ TEST_F(ClockTest, ElementRoundTrips) {
     EXPECT_EQ(u.IdleOptions(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(u.GetDayNumber(), t.GetDayNumber());
     EXPECT_EQ(FormatDateTime(u.GetStartTime()), "0001-01-01 00:00:00");
-    EXPECT_EQ(other.tickManager.ToXml(), text);
+    EXPECT_EQ(test::XmlOf(other.tickManager), text);
 }
 
 TEST_F(ClockTest, ReaderKeepsHaltedUnlessNamedAndLogsStrangers) {

@@ -127,18 +127,16 @@ TEST(LvlExpTrackTest, TablesAndTheirPrecedence) {
 TEST(LvlExpTrackTest, SaveElementRoundTrip) {
     LvlExpTrack t = MakeTrack(OverflowPolicy::canspill, 7);
     t.SetExp(1234.25);
-    const std::string xml = t.ToXml("xiuwei");
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    t.WriteXml(doc.append_child("peo"));
+    const pugi::xml_node element = doc.child("peo").first_child();
+    EXPECT_STREQ(element.name(), t.GetSaveTag());
     LvlExpTrack back = MakeTrack(OverflowPolicy::notspill);
-    ASSERT_TRUE(back.LoadXml(doc.first_child()));
+    ASSERT_TRUE(back.LoadXml(element));
     EXPECT_EQ(back.GetLvl(), 7);
     EXPECT_EQ(back.GetExp(), 1234.25);  // stored directly, above the need of 100
-    EXPECT_STREQ(doc.first_child().name(), "xiuwei");
-
-    pugi::xml_document parent;
-    t.WriteXml(parent.append_child("peo"), "jm0");
-    EXPECT_EQ(parent.child("peo").child("jm0").attribute("lvl").as_int(), 7);
+    EXPECT_STREQ(LvlExpTrack(TrackType::xiuwei, OverflowPolicy::canspill).GetSaveTag(), "t2");
+    EXPECT_STREQ(LvlExpTrack(TrackType::tj_7, OverflowPolicy::canspill).GetSaveTag(), "t28");
 }
 
 TEST(LvlExpTrackTest, LoadXmlLogsUnknownNamesAndRefusesBadNumbers) {

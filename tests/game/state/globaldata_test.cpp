@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/state/GlobalData.h"
 #include "game/state/SecurityUtil.h"
+#include "tests/support/SaveFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,15 @@ TEST_F(GlobalDataTest, FreshInstallWritesOnlyTheDigest) {
     EXPECT_EQ(read.GetLhLvl(), 0);
     EXPECT_EQ(read.GetLhAge(), 0);
     EXPECT_EQ(read.GetLhTianjie(), 0);
+}
+
+// The install-wide file exactly as the game writes it with every record set.
+TEST_F(GlobalDataTest, WrittenTextIsPinned) {
+    ASSERT_TRUE(Holding(3, 120, int64_t{3} << 32, 7).Save());
+    const std::string file = *folder->ReadText(GlobalData::GetGlobalFileName());
+    const std::string pinned = test::ReadTestFile("game/state/fixtures/records_global.xml");
+    EXPECT_EQ(SecurityUtil::DesDecrypt(file, SecurityUtil::Keys().globalKey), pinned);
+    EXPECT_EQ(file, SecurityUtil::DesEncrypt(pinned, SecurityUtil::Keys().globalKey));
 }
 
 TEST_F(GlobalDataTest, RecordsOnlyRise) {

@@ -2,10 +2,13 @@
 // a damaged file cannot undo.
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/shell/Util.h"
 #include "game/state/GameData.h"
 #include "game/state/SecurityUtil.h"
 #include "game/state/SlotFile.h"
+#include "tests/support/SaveFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +37,7 @@ protected:
         eng::DataFolder::SetMain(folder);
     }
     void TearDown() override {
+        Util::SetClockTicksSource(nullptr);
         eng::Log::SetCapture(nullptr);
         eng::DataFolder::SetMain(nullptr);
     }
@@ -55,7 +59,7 @@ protected:
         GameData g;
         NewGame(g);
         pugi::xml_document doc;
-        const std::string text = SlotFile::ToSaveText(g, SlotCounters{});
+        const std::string text = SlotFile::ToSaveText(g);
         EXPECT_TRUE(doc.load_string(text.c_str()));
         std::string body = std::string("<gameslot") + (attrs.empty() ? "" : " ") + std::string(attrs) + ">";
         body += extra;
@@ -143,11 +147,27 @@ void BuildRichGame(GameData& data) {
     player.AddTuPoRecord(TuPoRecordData(TuPoRecordType::rank, 41, 3, 7));
     player.AddTuPoRecord(TuPoRecordData(TuPoRecordType::tuposucess, 90, 9, 4));
     player.AddGfDevourSum(PeoInfo::MakeDevourKey(2, AttrType::atk), 12.34);
+    player.AddEqmDevourSum(PeoInfo::MakeDevourKey(1, AttrType::hp), 0.5);
+    player.SetGender(true);
+    player.SetAptitude(AptitudeType::wx, 8);
+    player.SetLinggenPoint(ElementType::lei, 3);
+    player.SetTupoBoost(1, 2);
+    player.SetLunhuiLvl(4);
+    player.SetLunhuiAge(5000000000LL);
+    player.SetXianbangBest(3, 2);
+    player.SetXianbangBonus(3, 1);
+    player.SetLinghuanFill(2, 1234);
 
     for (int32_t grade : {5, 9}) {
         auto gf = data.gfManager.CreateGf(grade);
         player.AddOwnedGf(gf->GetId());
         player.EquipGf(grade == 5 ? 0 : 1, gf->GetId());
+        if (grade == 9) {
+            gf->SetCustomName("\t<天&\"剑\">\n");
+            gf->SetPerfect(true);
+            gf->GetProficiency().SetLvl(3);
+            gf->GetProficiency().SetExp(17.25);
+        }
     }
     for (int i = 0; i < 2; ++i) {
         auto eqm = data.eqmManager.CreateEqm(true);
@@ -174,6 +194,10 @@ void BuildRichGame(GameData& data) {
     EXPECT_TRUE(ads.IsClaimable());
     ads.ClaimStage(false);
     data.sectManager.JoinSect(2);
+    SectMemberData& sect = *data.sectManager.GetPlayerSect();
+    sect.AddWin(1, 4);
+    sect.AddPurchase(SectGoodsKind::gf, 2);
+    sect.PaySalary(3);
 }
 
 TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
@@ -224,6 +248,33 @@ TEST_F(SlotFileTest, RichStateWrittenAgainGivesTheSameText) {
     EXPECT_TRUE(loaded.dungeonManager.FindRecord(5));
     ASSERT_TRUE(loaded.WriteSlot());
     EXPECT_EQ(SlotText(7), first);
+}
+
+// The slot file exactly as the game writes it, for a fresh game and for the
+// rich one: any change to a writer shows here before it reaches a player's
+// file. The stored file is the cipher of the pinned text.
+TEST_F(SlotFileTest, WrittenTextIsPinned) {
+    for (const bool rich : {false, true}) {
+        const char* fixture = rich ? "game/state/fixtures/rich_slot.xml" : "game/state/fixtures/fresh_slot.xml";
+        // The rules reseed the shared generator from the clock whenever a
+        // cached rate is looked up again: the clock is fixed and a first
+        // build fills the caches, so the draws do not depend on earlier tests.
+        Util::SetClockTicksSource([] { return int64_t{638000000000000000}; });
+        auto build = [&](GameData& data) {
+            eng::Random::InitState(20240517);
+            NewGame(data, 7);
+            if (rich) BuildRichGame(data);
+        };
+        GameData warm;
+        build(warm);
+        GameData data;
+        build(data);
+        ASSERT_TRUE(data.Save());
+        const std::string pinned = test::ReadTestFile(fixture);
+        EXPECT_EQ(SlotText(7), pinned) << fixture;
+        EXPECT_EQ(folder->ReadText(GlobalData::GetSlotFileName(7)), SecurityUtil::DesEncrypt(pinned, SecurityUtil::Keys().slotKey))
+            << fixture;
+    }
 }
 
 TEST_F(SlotFileTest, AnyOrderAndUnknownNamesRead) {
