@@ -99,7 +99,7 @@ void DungeonData::TickEntries(int64_t ticks) {
     if (g && g->tickManager.offlineRunning) return;
     auto* gm = GameManager::Instance();
     if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
-        tips->ShowFloatTips(TextTable::Format(528, cfg.mj_name), kReopenNoticeSeconds);
+        tips->ShowFloatTips(TextTable::Format(Txt::MijingReopened, cfg.mj_name), kReopenNoticeSeconds);
 }
 
 void DungeonData::StartRun() {

@@ -16,8 +16,6 @@ namespace lingtai {
 
 namespace {
 
-constexpr int kNotEnoughGongxianText = 869;
-
 int64_t SatSub(int64_t a, int64_t b) {
     if (b == std::numeric_limits<int64_t>::min()) return a >= 0 ? std::numeric_limits<int64_t>::max() : a - b;
     return Util::SatAdd(a, -b);
@@ -57,7 +55,7 @@ bool SectMemberData::SpendGongxian(int64_t amount, bool tip) {
     if (tip) {
         GameManager* gm = GameManager::Instance();
         if (gm != nullptr && gm->GetFloatTips() != nullptr) {
-            gm->GetFloatTips()->ShowFloatTips(TextTable::GetText(kNotEnoughGongxianText), FloatTips::kDefaultSeconds);
+            gm->GetFloatTips()->ShowFloatTips(TextTable::GetText(Txt::SectGongxianShort), FloatTips::kDefaultSeconds);
         }
     }
     return false;

@@ -99,8 +99,6 @@ public:
     static constexpr char kProficiencySeparator = ':';
     // Child that older saves may carry; skipped without a note.
     static constexpr const char* kSkippedChild = "rolls";
-    // Default name: the number grade × 1000 + 1000 + id.
-    static constexpr const char* kDefaultNameFormat = "功法{0}";
 
 private:
     std::string customname;

@@ -11,8 +11,6 @@ namespace lingtai {
 
 namespace {
 
-constexpr std::string_view kTipsEventFormat = "天时已至，今日为第{0}日。";
-
 // Opens the message box with one confirming button; false without a box.
 bool ShowEventBox(std::string text, std::function<int32_t(int32_t)> onOk) {
     auto* gm = GameManager::Instance();
@@ -23,7 +21,7 @@ bool ShowEventBox(std::string text, std::function<int32_t(int32_t)> onOk) {
     }
     TipsBoxInfo info;
     info.des = std::move(text);
-    info.btnTitle[0] = TextTable::GetText(2);
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
     info.onClickEvent = std::move(onOk);
     box->ShowTips(info);
     return true;
@@ -48,7 +46,7 @@ bool GameEvent::TryFire(int64_t day) {
 TipsEvent::TipsEvent(int64_t due) : GameEvent(due) { kind = EventKind::event_tips; }
 
 bool TipsEvent::Fire() {
-    bool shown = ShowEventBox(TextTable::FormatWith(kTipsEventFormat, dueDay), OkHandler(this));
+    bool shown = ShowEventBox(TextTable::Format(Txt::TipsEventDay, dueDay), OkHandler(this));
     if (shown) eng::LogInfo("event shown: day {}", dueDay);
     return shown;
 }

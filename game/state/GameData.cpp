@@ -90,7 +90,7 @@ int GameData::LoadSlot() {
 
 std::string GameData::GetTag() { return SlotFile::kTag; }
 
-std::string GameData::GetSlotText() const { return TextTable::Format(471, slotIndex); }
+std::string GameData::GetSlotText() const { return TextTable::Format(Txt::SaveSlotName, slotIndex); }
 
 bool GameData::IsGiftCodeUsed(int32_t position) const {
     return std::find(usedGiftCodes.begin(), usedGiftCodes.end(), position) != usedGiftCodes.end();

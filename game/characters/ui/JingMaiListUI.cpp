@@ -112,7 +112,7 @@ void JingMaiListUI::Init() {
         if (button && !*caption) eng::LogError("panel {}: button '{}' has no caption", node().Name(), button->node().Name());
     }
 
-    if (eng::Text* label = TextAt(kCurrencyLabelPath)) label->SetText(TextTable::GetText(444));
+    if (eng::Text* label = TextAt(kCurrencyLabelPath)) label->SetText(TextTable::GetText(Txt::JingMaiCurrencyLabel));
     const char* togglePaths[2] = {kLingshiTogglePath, kXianyuTogglePath};
     for (int k = 0; k < 2; ++k) {
         eng::Node* n = FindChild(togglePaths[k]);
@@ -169,16 +169,17 @@ void JingMaiListUI::Refresh() {
             Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(p.GetMoney(CurrencyType::lingshi))),
             Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
                   Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu)))));
-    if (tierText) tierText->SetText(Label(TextTable::GetText(431), PeoManager::GetJingjieName(tier.lvl)));
+    if (tierText) tierText->SetText(Label(TextTable::GetText(Txt::JingMaiTier), PeoManager::GetJingjieName(tier.lvl)));
     if (tierUpCaption)
         tierUpCaption->SetText(
-            TextTable::Format(432, PeoManager::GetJingjieName(tier.lvl), PeoManager::GetJingjieName(tier.lvl + 1)));
+            TextTable::Format(Txt::JingMaiTierUp, PeoManager::GetJingjieName(tier.lvl),
+                              PeoManager::GetJingjieName(tier.lvl + 1)));
 
     bool canTierUp = false;
     bool showBuy = false;
     std::string require;
     if (!tier.complete) {
-        require = TextTable::GetText(433);
+        require = TextTable::GetText(Txt::JingMaiTierUpNeed);
     } else if (tier.lvl < GetMaxTier()) {
         const int64_t need = GetTierItemNeed(tier.lvl);
         const int64_t have = data->itemManager.GetItemCount(kTierItem, kTierItemLvl);
@@ -187,12 +188,13 @@ void JingMaiListUI::Refresh() {
                                         TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(need)));
         canTierUp = have >= need;
     } else {
-        require = std::string(kTopTierText);
+        require = TextTable::GetText(Txt::JingMaiTopTier);
     }
     if (requireText) requireText->SetText(require);
     if (tierUpButton) tierUpButton->SetInteractable(canTierUp);
     if (buyButton) buyButton->node().SetActive(showBuy);
-    if (buyCaption) buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), GetTierItemName()));
+    if (buyCaption) buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(Txt::Buy),
+                                                              GetTierItemName()));
     if (recycleButton) recycleButton->node().SetActive(tier.lvl >= kBuyBackFromTier);
 }
 
@@ -216,7 +218,8 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
         const auto [type, value] = PeoManager::GetJingMaiBonus(k, lvl, exp, need);
         attr->SetText(GfManager::GetAttrText(type, value));
     }
-    if (eng::Node* bar = root.Find(kRowBarChild)) MainFunUI::SetProgressBar(bar->GetComponent<eng::Slider>(), 119, exp, need, 0);
+    if (eng::Node* bar = root.Find(kRowBarChild)) MainFunUI::SetProgressBar(bar->GetComponent<eng::Slider>(),
+                                                                            Txt::JingMaiProgress, exp, need, 0);
 
     eng::Node* trainNode = root.Find(kRowTrainChild);
     auto* train = trainNode ? trainNode->GetComponent<eng::Button>() : nullptr;
@@ -224,7 +227,7 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     auto* caption = captionNode ? captionNode->GetComponent<eng::Text>() : nullptr;
     if (need <= exp) {
         if (train) train->SetInteractable(false);
-        if (caption) caption->SetText(TextTable::Format(443, PeoManager::GetJingjieName(lvl + 1)));
+        if (caption) caption->SetText(TextTable::Format(Txt::JingMaiFullAwaiting, PeoManager::GetJingjieName(lvl + 1)));
         return;
     }
     const auto [c, price] = GetTrainCost(lvl);
@@ -260,7 +263,7 @@ bool JingMaiListUI::TrainOnce(int k, bool showNotices) {
     const double gain = track.GetRateAt(lvl);
     track.AddExp(gain);
     if (showNotices)
-        Notice(TextTable::FormatWith(kTrainNoticeFormat, JingjieInfo::GetJingMaiName(type), Util::FormatDouble(gain)));
+        Notice(TextTable::Format(Txt::JingMaiTrainNotice, JingjieInfo::GetJingMaiName(type), Util::FormatDouble(gain)));
     return true;
 }
 
@@ -282,7 +285,7 @@ void JingMaiListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
             if (!TrainOnce(k, false)) break;
             ++count;
         }
-        Notice(TextTable::Format(410, JingjieInfo::GetJingMaiName(meridian), count));
+        Notice(TextTable::Format(Txt::JingMaiTrainedTimes, JingjieInfo::GetJingMaiName(meridian), count));
     } else if (type == kClickTrainOnce) {
         TrainOnce(k, true);
     }
@@ -295,7 +298,7 @@ void JingMaiListUI::OnTrainAllClick() {
     int trained = 0;
     for (int k = 0; k < kMeridians; ++k)
         if (TrainOnce(k, false)) ++trained;
-    Notice(TextTable::FormatWith(kTrainAllNoticeFormat, trained));
+    Notice(TextTable::Format(Txt::JingMaiTrainAllNotice, trained));
     Refresh();
 }
 
@@ -311,7 +314,7 @@ void JingMaiListUI::OnTierUpClick() {
         data.itemManager.TakeItem(kTierItem, kTierItemLvl, need);
         player->JingMaiTierUp();
         Refresh();
-        Notice(TextTable::GetText(434));
+        Notice(TextTable::GetText(Txt::JingMaiTierUpDone));
         data.achieveManager.SetAchieveProgress(AchieveType::jm_lvl, player->GetJingMaiTier().lvl);
         return;
     }
@@ -341,16 +344,16 @@ void JingMaiListUI::OnRecycleClick() {
     if (!gm) return;
     const int64_t m = gm->GetGameData().itemManager.GetItemCount(kTierItem, kTierItemLvl);
     if (m <= 0) {
-        Notice(kNothingToRecycleText);
+        Notice(TextTable::GetText(Txt::JingMaiNothingToRecycle));
         return;
     }
     TipsBoxUI* box = gm->GetTipsBox();
     if (!box) return;
     TipsBoxInfo info;
-    info.des = TextTable::FormatWith(kRecycleQuestionFormat, GetTierItemName(), kTierItemBuyBack,
-                                     Util::FormatBigNum(BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(m)));
-    info.btnTitle[0] = TextTable::GetText(2);
-    info.btnTitle[1] = TextTable::GetText(3);
+    info.des = TextTable::Format(Txt::JingMaiRecycleQuestion, GetTierItemName(), kTierItemBuyBack,
+                                 Util::FormatBigNum(BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(m)));
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
+    info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
     info.onClickEvent = [this](int32_t button) { return OnRecycleAnswer(button); };
     box->ShowTips(info);
 }
@@ -367,7 +370,7 @@ int32_t JingMaiListUI::OnRecycleAnswer(int32_t button) {
     player->AddMoney(CurrencyType::xianyu, paid);
     data->itemManager.TakeItem(kTierItem, kTierItemLvl, d);
     Refresh();
-    Notice(TextTable::FormatWith(kRecycleNoticeFormat, Util::FormatBigNum(paid)));
+    Notice(TextTable::Format(Txt::JingMaiRecycleNotice, Util::FormatBigNum(paid)));
     return 0;
 }
 

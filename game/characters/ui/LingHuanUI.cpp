@@ -29,7 +29,6 @@ void LingHuanUI::Init() {
     titleText = TextAt(kTitlePath);
     attr0Text = TextAt(kAttr0Path);
     attr1Text = TextAt(kAttr1Path);
-    if (titleText) titleText->SetText(kTitleText);
     MainFunUI::BindButton(&node(), kBackPath, [this] { OnBack(); });
     eng::Node* listNode = FindChild(kListPath);
     eng::Node* row = FindChild(kRowPath);
@@ -82,13 +81,14 @@ void LingHuanUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
         eng::Node* n = root.Find(path);
         if (auto* t = n ? n->GetComponent<eng::Text>() : nullptr) t->SetText(text);
     };
-    set(kRowNameChild, TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b), TextTable::GetText(789)));
+    set(kRowNameChild,
+        TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b), TextTable::GetText(Txt::LingHuanName)));
     const int64_t fill = player->GetLinghuanFill(b);
     const int64_t max = PeoManager::GetLinghuanRange(b).second;
-    const std::string unit = TextTable::GetText(790);
+    const std::string unit = TextTable::GetText(Txt::PointsUnit);
     if (fill < 1) {
-        set(kRowFillChild, kNoRingText);
-        set(kRowBonusChild, kNoRingText);
+        set(kRowFillChild, TextTable::GetText(Txt::LingHuanNoRing));
+        set(kRowBonusChild, TextTable::GetText(Txt::LingHuanNoRing));
     } else {
         set(kRowFillChild, TextTable::FormatWith(kPairFormat, fill, unit));
         set(kRowBonusChild, GfManager::FormatAttrValue(PeoManager::GetLinghuanBonus(b, fill), true));

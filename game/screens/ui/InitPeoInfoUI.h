@@ -49,15 +49,8 @@ public:
     // Fixed formats and texts.
     static constexpr const char* kHeaderFormat = "{0}  {1}";
     static constexpr const char* kDesFormat = "{0}\n{1}\n{2}";
-    static constexpr const char* kDesLineFormat = "【{0}】{1}";
-    static constexpr const char* kDesAttrsFormat = "{0}：{1}";
-    static constexpr const char* kDesAttrSeparator = "、";
     static constexpr const char* kAdsCaptionFormat = "{0}+{1}";
-    static constexpr const char* kRerollCaptionFormat = "重塑根骨（{0}）";
-    static constexpr const char* kQualityFormat = "灵根品质：{0}";
-    static constexpr const char* kLunhuiPlaceholder = "无";
     static constexpr const char* kNameMask = "*";
-    static constexpr const char* kDefaultGivenName = "无名";
     // Name parts that open or close an element of the save text, and line
     // breaks and tabs: dropped from typed names. Other characters (& < " ')
     // stay; the save's writer escapes them.

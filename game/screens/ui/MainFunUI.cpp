@@ -265,7 +265,8 @@ void MainFunUI::FitGridCellWidth(eng::Node* grid) {
     if (cell > 0) g->SetCellSize({cell, g->CellSize().y});
 }
 
-void MainFunUI::SetProgressBar(eng::Slider* slider, int textId, double current, double maximum, double rate) {
+void MainFunUI::SetProgressBar(eng::Slider* slider, TxtId<0> textId, double current, double maximum,
+                               double rate) {
     if (!slider) return;
     // An empty need shows an empty bar rather than dividing by zero.
     const double t = maximum > 0 ? current / maximum : 0.0;
@@ -298,7 +299,7 @@ void MainFunUI::SetText(eng::Text* text, std::string_view value) {
 
 void MainFunUI::NotBuilt() {
     PlaySound(SoundId::btn);
-    ShowNotice(kNotBuiltText);
+    ShowNotice(TextTable::GetText(Txt::NotBuiltYet));
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -318,8 +319,9 @@ void MainFunUI::OpenRoute(const Route& route) {
     const int32_t big = player ? player->GetBigLvl() : 0;
     if (route.minBigLvl > 0 && big < route.minBigLvl) {
         const std::string realm = PeoManager::GetJingjieName(route.minBigLvl);
-        ShowNotice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm, TextTable::GetText(171))
-                                    : TextTable::Format(222, realm));
+        ShowNotice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm,
+                                                            TextTable::GetText(Txt::UnlocksSuffix))
+                                    : TextTable::Format(Txt::UnlocksAtRealm, realm));
         return;
     }
     gm->GetPanel(route.panel).Open();
@@ -340,7 +342,7 @@ void MainFunUI::OpenLianZhi(LianZhiMode mode) {
     PlaySound(SoundId::btn_func);
     auto player = gm->GetGameData().GetPlayer();
     if (mode == LianZhiMode::lianqi && (!player || player->GetBigLvl() <= 0)) {
-        ShowNotice(TextTable::Format(222, PeoManager::GetJingjieName(1)));
+        ShowNotice(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1)));
         return;
     }
     // The workshop opens on its own first page until its modes are built.
@@ -354,7 +356,7 @@ void MainFunUI::HelpCLick(int type) {
     if (type == 2) {
         gm->GetPanel(PanelId::bufflistui).Open();
     } else if (type == 0 || type == 1) {
-        gm->GetHelpUI().ShowHelp(kNotBuiltText);
+        gm->GetHelpUI().ShowHelp(TextTable::GetText(Txt::NotBuiltYet));
     }
 }
 
@@ -368,7 +370,7 @@ void MainFunUI::TogglePause() {
         gm->CheckPlayerDead(true);
         data.tickManager.halted = true;
     } else if (player && player->IsTianjieDue()) {
-        ShowNotice(TextTable::GetText(519));
+        ShowNotice(TextTable::GetText(Txt::TianjieBlocksTime));
         data.tickManager.halted = true;
     } else {
         data.tickManager.halted = !data.tickManager.halted;
@@ -408,7 +410,7 @@ void MainFunUI::RefreshBadges() {
 
 // ---- texts ------------------------------------------------------------------------
 
-std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(346 + bigLvl / 8); }
+std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(Txt::RealmTierTitles, bigLvl / 8); }
 
 std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
     GameData* data = CurrentData();
@@ -419,13 +421,13 @@ std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
 
 std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit, const PeoInfo& p) {
     const JingjieInfo j = p.GetJingjie();
-    const std::string nameLine = Label(TextTable::GetText(25), p.GetName());
+    const std::string nameLine = Label(TextTable::GetText(Txt::CardName), p.GetName());
     const std::string age = p.IsTianjieStage()
                                 ? TextTable::FormatWith(kOneSlotFormat, p.GetAge())
                                 : TextTable::FormatWith(kAgeNowMaxFormat, p.GetAge(), p.GetLifespan());
-    const std::string ageLine = Label(TextTable::GetText(26), age);
+    const std::string ageLine = Label(TextTable::GetText(Txt::CardAge), age);
     const std::string realmLine = Label(RealmTierTitle(j.biglvl), j.name);
-    const std::string powerLine = Label(TextTable::GetText(28), Util::FormatNum(PeoInfo::GetZdl(unit)));
+    const std::string powerLine = Label(TextTable::GetText(Txt::CombatPower), Util::FormatNum(PeoInfo::GetZdl(unit)));
     const std::string s = TextTable::FormatWith(kFourLineFormat, nameLine, ageLine, realmLine, powerLine);
 
     // The strongest element; a tie goes to the later one.
@@ -454,13 +456,13 @@ void MainFunUI::RefreshMainFun() {
 
     SetText(versionText, TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
     const int32_t day = data->GetDay();
-    SetText(dateText, TextTable::Format(14, data->GetYear(), day, Util::GetDaysPerYear()));
+    SetText(dateText, TextTable::Format(Txt::CalendarDate, data->GetYear(), day, Util::GetDaysPerYear()));
     if (daySlider)
         daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));
     if (haltedMark) haltedMark->SetActive(clock.halted);
     if (runningMark) runningMark->SetActive(!clock.halted);
-    SetText(ticksText, TextTable::FormatWith(kTicksFormat, clock.GetTickSpeed(true).first));
-    SetText(speedLineText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(487)));
+    SetText(ticksText, TextTable::Format(Txt::TicksPerSecond, clock.GetTickSpeed(true).first));
+    SetText(speedLineText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(Txt::SpeedUp)));
 
     const JingjieInfo j = p.GetJingjie();
     if (gender0) gender0->SetActive(!p.GetGender());
@@ -495,31 +497,36 @@ void MainFunUI::RefreshMainFun() {
         const int64_t countdown = p.GetTianjieCountdown();
         if (countdown >= 1) {
             const YearDay yd = Util::SplitYearDay(countdown);
-            SetText(tianjieCountdownText, TextTable::Format(503, TextTable::FormatYearDay(yd.year, yd.day)));
+            SetText(tianjieCountdownText,
+                    TextTable::Format(Txt::TianjieCountdown, TextTable::FormatYearDay(yd.year, yd.day)));
         } else {
-            SetText(tianjieCountdownText, TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(507)));
+            SetText(tianjieCountdownText,
+                    TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(Txt::TianjieArrived)));
         }
     }
 
-    SetText(dungeonHeaderText, Label(TextTable::GetText(126), kEmptyText));
+    SetText(dungeonHeaderText, Label(TextTable::GetText(Txt::MijingHeader), kEmptyText));
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [id, beaten, layers] = d.GetTrialInfo();
-    SetProgressBar(xiuweiBar, 51, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn, 0);
-    SetProgressBar(battleExpBar, 52, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn, 0);
+    SetProgressBar(xiuweiBar, Txt::Xiuwei, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn, 0);
+    SetProgressBar(battleExpBar, Txt::BattleExp, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn, 0);
 
     SetText(ratesText,
             TextTable::FormatWith(kFourLineFormat,
-                                  Label(TextTable::GetText(127), DungeonManager::GetStageTitle(id, beaten, layers)),
-                                  Label(TextTable::GetText(69), TextTable::FormatRate(r.lingshi_cur_an)),
-                                  Label(TextTable::GetText(51), TextTable::FormatRate(r.xiuwei_cur_an)),
-                                  Label(TextTable::GetText(52), TextTable::FormatRate(r.battleexp_cur_an))));
+                                  Label(TextTable::GetText(Txt::TrialProgress),
+                                        DungeonManager::GetStageTitle(id, beaten, layers)),
+                                  Label(TextTable::GetText(Txt::CurrencyLingshi),
+                                        TextTable::FormatRate(r.lingshi_cur_an)),
+                                  Label(TextTable::GetText(Txt::Xiuwei), TextTable::FormatRate(r.xiuwei_cur_an)),
+                                  Label(TextTable::GetText(Txt::BattleExp),
+                                        TextTable::FormatRate(r.battleexp_cur_an))));
 
     const BigNum& lingshi = p.GetMoney(CurrencyType::lingshi);
     if (trialButton) {
         const bool cleared = d.IsTrialCleared();
         trialButton->node().SetActive(!cleared);
         if (!cleared) {
-            SetText(trialTitleText, TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(132),
+            SetText(trialTitleText, TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(Txt::TrialChallenge),
                                                           DungeonManager::GetStageText(beaten + 1, layers)));
             const BigNum cost = d.GetChallengeCost();
             SetText(trialCostText, TextTable::FormatCost(CurrencyType::lingshi, cost, lingshi));
@@ -530,18 +537,18 @@ void MainFunUI::RefreshMainFun() {
     SetText(ringCostText, TextTable::FormatCost(CurrencyType::lingshi, ringCost, lingshi));
     if (ringRollButton) ringRollButton->SetInteractable(!(lingshi < ringCost));
     const auto [ringLo, ringHi] = d.GetLingHuanRange();
-    SetText(ringRangeText, TextTable::Format(792, ringLo, ringHi));
+    SetText(ringRangeText, TextTable::Format(Txt::LingHuanRange, ringLo, ringHi));
 
-    SetText(attrHeaderText, Label(TextTable::GetText(35), kEmptyText));
+    SetText(attrHeaderText, Label(TextTable::GetText(Txt::AttrHeader), kEmptyText));
     auto num = [](double v) { return Util::FormatDouble(v); };
-    SetText(attrText0, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(36), num(u.hp)),
-                                             Label(TextTable::GetText(37), num(u.attack)),
-                                             Label(TextTable::GetText(38), num(u.defense)),
-                                             Label(TextTable::GetText(128), num(u.sudu))));
-    SetText(attrText1, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(39), num(u.baoji)),
-                                             Label(TextTable::GetText(40), num(u.renxing)),
-                                             Label(TextTable::GetText(41), num(u.shanbi)),
-                                             Label(TextTable::GetText(42), num(u.mingzhong))));
+    SetText(attrText0, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(Txt::AttrHp), num(u.hp)),
+                                             Label(TextTable::GetText(Txt::AttrAtk), num(u.attack)),
+                                             Label(TextTable::GetText(Txt::AttrDef), num(u.defense)),
+                                             Label(TextTable::GetText(Txt::AttrSudu), num(u.sudu))));
+    SetText(attrText1, TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(Txt::AttrBaoji), num(u.baoji)),
+                                             Label(TextTable::GetText(Txt::AttrRengxing), num(u.renxing)),
+                                             Label(TextTable::GetText(Txt::AttrShanbi), num(u.shanbi)),
+                                             Label(TextTable::GetText(Txt::AttrMingzhong), num(u.mingzhong))));
 
     SetText(lingshiText, Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(lingshi)));
     SetText(xianyuText, Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
@@ -557,9 +564,10 @@ void MainFunUI::RefreshExplore() {
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [left, perPeriod] = d.GetEntries();
     SetText(exploreNameText,
-            TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(135, left)));
+            TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(Txt::ExploreLeft, left)));
     const YearDay yd = Util::SplitYearDay(d.GetEntryCooldown());
-    SetText(exploreCooldownText, TextTable::Format(133, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
+    SetText(exploreCooldownText,
+            TextTable::Format(Txt::ExploreRecovery, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
     if (exploreButton) exploreButton->SetInteractable(left > 0);
 }
 
@@ -583,7 +591,7 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
         };
         if (have < PeoManager::ToTotalLvl(ub, us)) {
             SetText(w.lock, TextTable::FormatWith(kLockFormat, PeoManager::GetJingjieInfo(ub, us).name,
-                                                  TextTable::GetText(171)));
+                                                  TextTable::GetText(Txt::UnlocksSuffix)));
             show(true);
             w.button->SetInteractable(false);
             continue;
@@ -595,7 +603,7 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
             SetText(w.label, TextTable::FormatWith(kSlotLabelFormat,
                                                    EqmManager::GetEqmTitle(e->GetGrade(), e->GetQuality(), slot)));
         } else {
-            SetText(w.lock, TextTable::Format(278, slotName));
+            SetText(w.lock, TextTable::Format(Txt::EqmSlotEmpty, slotName));
             show(true);
         }
         w.button->SetInteractable(true);

@@ -6,6 +6,7 @@
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/BattleUnit.h"
 #include "game/items/ItemTypes.h"
+#include "game/shell/Txt.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ShellTypes.h"
 
@@ -91,7 +92,6 @@ public:
 
     // Fixed formats of the screen's composed texts.
     static constexpr std::string_view kVersionFormat = "{0}  {1}";
-    static constexpr std::string_view kTicksFormat = "{0}天/秒";
     static constexpr std::string_view kOneSlotFormat = "{0}";
     static constexpr std::string_view kTwoLineFormat = "{0}\n{1}";
     static constexpr std::string_view kFourLineFormat = "{0}\n{1}\n{2}\n{3}";
@@ -104,7 +104,6 @@ public:
     static constexpr std::string_view kLockFormat = "{0}\n{1}";
     static constexpr std::string_view kSlotLabelFormat = "{0}";
     static constexpr std::string_view kEmptyText = "";
-    static constexpr std::string_view kNotBuiltText = "此事尚在筹备，敬请期待。";
 
     PanelId GetPanelId() override { return PanelId::mainfunui; }
     void Init() override;
@@ -128,7 +127,7 @@ public:
     static eng::Button* BindButton(eng::Node* parent, std::string_view child, std::function<void()> action);
     static eng::Button* BindButtonAt(eng::Node* widget, std::function<void()> action);
     static void FitGridCellWidth(eng::Node* grid);
-    static void SetProgressBar(eng::Slider* slider, int textId, double current, double maximum, double rate);
+    static void SetProgressBar(eng::Slider* slider, TxtId<0> textId, double current, double maximum, double rate);
 
     // Handlers.
     void OpenRoute(const Route& route);

@@ -82,7 +82,7 @@ void MainUI::Init() {
 }
 
 void MainUI::Open() {
-    if (titleText) titleText->SetText(TextTable::GetText(9));
+    if (titleText) titleText->SetText(TextTable::GetText(Txt::GameTitle));
     if (versionText) versionText->SetText(Util::GetVersionText());
     BaseUI::Open();
     StartRoutine(LoadingRoutine());
@@ -155,8 +155,8 @@ eng::Routine MainUI::TimeFailRoutine() {
     TipsBoxUI* box = gm ? gm->GetTipsBox() : nullptr;
     if (!box) co_return;
     TipsBoxInfo info;
-    info.des = TextTable::GetText(473);
-    info.btnTitle[0] = TextTable::GetText(474);
+    info.des = TextTable::GetText(Txt::NetTimeFailed);
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonRetry);
     info.onClickEvent = [this](int32_t) {
         RequestNetTime();
         return 0;
@@ -220,7 +220,7 @@ void MainUI::PaintSlotRow(ListCell& cell, ListItemData& data) {
     if (!row->slotRow) {
         NameCell(cell, kAddCellName);
         SetActiveAt(n, kRowAddPath, true);
-        SetTextAt(n, kRowAddLabelPath, TextTable::GetText(465));
+        SetTextAt(n, kRowAddLabelPath, TextTable::GetText(Txt::SaveSlotOpen));
         return;
     }
     NameCell(cell, TextTable::FormatWith(kSlotCellFormat, row->slotNumber));
@@ -229,14 +229,15 @@ void MainUI::PaintSlotRow(ListCell& cell, ListItemData& data) {
     SetActiveAt(n, kRowDeletePath, false);
     SetTextAt(n, kRowNumberPath, std::to_string(row->slotNumber));
     if (row->empty) {
-        SetTextAt(n, kRowStatusPath, TextTable::GetText(468));
+        SetTextAt(n, kRowStatusPath, TextTable::GetText(Txt::SaveSlotEmpty));
         SetTextAt(n, kRowRightPath, "");
         return;
     }
     SetActiveAt(n, kRowDeletePath, true);
     SetTextAt(n, kRowStatusPath,
-              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), row->timeText));
-    SetTextAt(n, kRowRightPath, TextTable::GetText(465));
+              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::SaveSlotLastSaved),
+                                    row->timeText));
+    SetTextAt(n, kRowRightPath, TextTable::GetText(Txt::SaveSlotOpen));
     if (mostRecentRow == row->slotNumber) SetActiveAt(n, kRowNewestPath, true);
 }
 
@@ -256,9 +257,9 @@ void MainUI::OnSlotClick(ListCell& cell, ListItemData& data, int32_t buttonType)
     }
     if (buttonType == kDeleteButtonType) {
         TipsBoxInfo info;
-        info.des = TextTable::Emphasize(TextTable::Format(470, row->slotNumber));
-        info.btnTitle[0] = TextTable::GetText(2);
-        info.btnTitle[1] = TextTable::GetText(3);
+        info.des = TextTable::Emphasize(TextTable::Format(Txt::SaveSlotDeleteQuestion, row->slotNumber));
+        info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
+        info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
         info.onClickEvent = [this](int32_t index) { return DeleteSlot(index); };
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
         return;
@@ -279,14 +280,14 @@ void MainUI::OnSlotClick(ListCell& cell, ListItemData& data, int32_t buttonType)
     } else if (r == -1) {
         TipsBoxInfo info;
         info.des = TextTable::Emphasize(TextTable::FormatWith(kMissingFileFormat, Util::PickWeightedText()));
-        info.btnTitle[0] = TextTable::GetText(2);
+        info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
         info.onClickEvent = [](int32_t) {
             Util::QuitApp();
             return 0;
         };
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
     } else if (auto* tips = gm->GetFloatTips()) {
-        tips->ShowFloatTips(TextTable::GetText(485), kNoticeSeconds);
+        tips->ShowFloatTips(TextTable::GetText(Txt::SaveLoadFailed), kNoticeSeconds);
     }
 }
 
@@ -301,7 +302,7 @@ int32_t MainUI::DeleteSlot(int32_t index) {
 void MainUI::AddSlot() {
     auto* gm = GameManager::Instance();
     if (!gm) return;
-    if (auto* tips = gm->GetFloatTips()) tips->ShowFloatTips(TextTable::GetText(469), kNoticeSeconds);
+    if (auto* tips = gm->GetFloatTips()) tips->ShowFloatTips(TextTable::GetText(Txt::SaveSlotUnlocked), kNoticeSeconds);
     GlobalData& global = gm->GetGameData().globalData;
     global.extraSlots = global.extraSlots + 1;
     global.Save();

@@ -45,7 +45,7 @@ std::string InputNameUI::GetInputText() const { return nameInput ? nameInput->Ge
 
 std::string InputNameUI::CleanName(std::string_view typed) {
     std::string filtered;
-    if (InitPeoInfoUI::FilterName(typed, filtered)) return std::string(InitPeoInfoUI::kDefaultGivenName);
+    if (InitPeoInfoUI::FilterName(typed, filtered)) return TextTable::GetText(Txt::Nameless);
     return filtered;
 }
 
@@ -67,7 +67,7 @@ void InputNameUI::OnSure() {
         // The handler may open the dialog again; keep this one alive.
         auto handler = onSureEvent;
         handler(name);
-        ShowNotice(TextTable::GetText(946));
+        ShowNotice(TextTable::GetText(Txt::RenameDone));
     }
     Close();
 }
@@ -83,7 +83,7 @@ void InputNameUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetCurrencyName(CurrencyType::xianyu),
                                     Util::FormatLongText(price)),
               !(money < BigNum::FromLong(price)));
-    if (titleText) titleText->SetText(TextTable::Format(947, oldName));
+    if (titleText) titleText->SetText(TextTable::Format(Txt::RenameTitle, oldName));
 }
 
 }  // namespace lingtai

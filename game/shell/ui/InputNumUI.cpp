@@ -113,7 +113,7 @@ void InputNumUI::OnBuy() {
         // The handler may open the dialog again; keep this one alive.
         auto handler = onBuyEvent;
         handler(count);
-        ShowNotice(TextTable::Format(606, itemName, count));
+        ShowNotice(TextTable::Format(Txt::BuyDone, itemName, count));
     }
     Close();
 }
@@ -134,7 +134,7 @@ void InputNumUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), currency,
                                     total ? Util::FormatLongText(*total) : Util::FormatBigNumText(shown)),
               total && !(money < shown));
-    if (titleText) titleText->SetText(TextTable::Format(605, itemName, count));
+    if (titleText) titleText->SetText(TextTable::Format(Txt::BuyTitle, itemName, count));
 }
 
 }  // namespace lingtai

@@ -56,7 +56,7 @@ eng::Button* TipsBoxUI::GetButton(int32_t index) const {
 }
 
 void TipsBoxUI::ShowTips(const TipsBoxInfo& info) {
-    if (titleText) titleText->SetText(TextTable::GetText(1));
+    if (titleText) titleText->SetText(TextTable::GetText(Txt::MessageBoxTitle));
     auto* gm = GameManager::Instance();
     if (versionText) versionText->SetText(gm && gm->IsInGame() ? VersionSlotLine() : Util::GetVersionText());
     tipsInfo = info;
