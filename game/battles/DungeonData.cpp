@@ -95,7 +95,7 @@ void DungeonData::TickEntries(int64_t ticks) {
     entries_ = Util::SatAdd(entries_, SatMul(kEntriesPerPeriod, step.fired));
     GameData* g = manager_ ? manager_->Owner() : nullptr;
     if (g && !g->tickManager.offlineRunning)
-        g->Port().ShowNotice(TextTable::Format(528, cfg.mj_name), kReopenNoticeSeconds);
+        g->Port().ShowNotice(TextTable::Format(Txt::MijingReopened, cfg.mj_name), kReopenNoticeSeconds);
 }
 
 void DungeonData::StartRun() {

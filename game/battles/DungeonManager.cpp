@@ -16,30 +16,6 @@ namespace lingtai {
 
 namespace {
 
-struct DungeonNames {
-    const char* place;
-    const char* beast;
-};
-
-// One place and its beasts per big realm; the last row serves every realm beyond.
-constexpr DungeonNames kNames[DungeonManager::kNameCount] = {
-    {"青云山", "山狼"},   {"落霞谷", "赤狐"},   {"黑风岭", "黑风豹"}, {"碧水潭", "水蛟"},
-    {"赤焰峰", "火鸦"},   {"寒冰窟", "冰蟾"},   {"紫竹林", "竹叶青"}, {"幽冥涧", "鬼面蝠"},
-    {"天罡岭", "铁背熊"}, {"万妖窟", "妖狐"},   {"玄武岛", "玄甲龟"}, {"朱雀台", "火灵雀"},
-    {"白虎原", "白额虎"}, {"青龙渊", "青鳞蛟"}, {"九幽洞", "九幽蛛"}, {"昆仑墟", "开明兽"},
-    {"蓬莱岛", "仙鹤"},   {"瀛洲海", "海妖"},   {"方丈山", "白猿"},   {"太虚境", "虚灵"},
-    {"星陨原", "噬星兽"}, {"雷泽", "雷兽"},     {"风雷谷", "风雷鹏"}, {"金乌岭", "金乌"},
-    {"玉蟾宫", "玉兔"},   {"血煞林", "血魔"},   {"苍梧野", "夔牛"},   {"归墟海", "鲲"},
-    {"不周山", "共工兽"}, {"无尽海", "海皇鲸"}, {"焚天谷", "焚天蟒"}, {"冰魄原", "雪麒麟"},
-    {"混沌渊", "混沌兽"}, {"太初境", "太初灵"}, {"鸿蒙界", "鸿蒙龙"}, {"紫霄殿", "紫电貂"},
-    {"九天阙", "天狗"},   {"凌霄台", "金翅鹏"}, {"太清境", "太清鹤"}, {"上清境", "上清麟"},
-    {"玉清境", "玉清凰"}, {"三生石", "石灵"},   {"轮回池", "轮回蝶"}, {"幽冥界", "冥犬"},
-    {"天外天", "天魔"},   {"虚空海", "虚空鲸"}, {"永恒界", "永恒龙"}, {"大道源", "道兽"},
-};
-
-constexpr const char* kTrialSuffix = "试炼";
-constexpr const char* kMijingSuffix = "秘境";
-
 constexpr float kItemRates[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.85f, 0.9f};
 constexpr float kMonsterRates[] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.05f};
 
@@ -86,10 +62,12 @@ DungeonConfig DungeonManager::GetDungeonConfig(int32_t l) {
     c.addbattleexp = add;
     c.addlingshi = add;
     c.addgf = 0;
-    const DungeonNames& n = kNames[std::clamp(l, 0, kNameCount - 1)];
-    c.ll_name = std::string(n.place) + kTrialSuffix;
-    c.mj_name = std::string(n.place) + kMijingSuffix;
-    c.yaoshou_name = n.beast;
+    // One place and its beasts per big realm; the last pair serves every realm beyond.
+    const int n = std::clamp(l, 0, kNameCount - 1);
+    const std::string& place = TextTable::GetText(Txt::DungeonPlaces, n);
+    c.ll_name = TextTable::Format(Txt::DungeonTrialName, place);
+    c.mj_name = TextTable::Format(Txt::DungeonMijingName, place);
+    c.yaoshou_name = TextTable::GetText(Txt::DungeonBeasts, n);
     return c;
 }
 
@@ -196,7 +174,7 @@ int64_t DungeonManager::GetStageStuffTotal(int32_t g) {
 }
 
 std::string DungeonManager::GetStageText(int32_t stage, int32_t stages) {
-    return TextTable::Format(229, int64_t{stage} + 1, stages);
+    return TextTable::Format(Txt::DungeonStage, int64_t{stage} + 1, stages);
 }
 
 std::string DungeonManager::GetStageTitle(int32_t l, int32_t stage, int32_t stages) {

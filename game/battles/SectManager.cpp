@@ -25,13 +25,13 @@ constexpr std::array<AttrType, 12> kSectAttrs = {
     AttrType::lingshidudu, AttrType::xiuweisudu, AttrType::battleexpsudu, AttrType::gf_sudu,
 };
 
-constexpr std::array<int32_t, 12> kSectNameIds = {969, 970, 971, 972, 973, 974, 975, 976, 977, 978, 980, 979};
+constexpr std::array<TxtId<0>, 12> kSectNameIds = {
+    Txt::SectWanshou,  Txt::SectTianjian, Txt::SectXuangui, Txt::SectYufeng,   Txt::SectXueren,   Txt::SectBudong,
+    Txt::SectHuanying, Txt::SectShenjian, Txt::SectJubao,   Txt::SectTaixuan,  Txt::SectZhanshen, Txt::SectCangjing};
 
 constexpr std::array<int64_t, 15> kOfficeFactors = {1, 2, 5, 10, 15, 20, 25, 30, 100, 200, 400, 800, 1500, 2000, 5000};
 
-constexpr int kLowOfficeFirstText = 845;
 constexpr int kLowOfficeCount = 6;
-constexpr int kRealmOfficeText = 851;
 
 int64_t SatMul(int64_t a, int64_t b) {
     int64_t r = 0;
@@ -115,8 +115,8 @@ void SectManager::GetSectAttrList(std::vector<AttrType>& list) {
 }
 
 std::string SectManager::GetOfficeName(int32_t rank) {
-    if (rank < kLowOfficeCount) return TextTable::GetText(kLowOfficeFirstText + rank);
-    return TextTable::Format(kRealmOfficeText, JingjieInfo::GetJingjieName(rank));
+    if (rank < kLowOfficeCount) return TextTable::GetText(Txt::SectLowOffices, rank);
+    return TextTable::Format(Txt::SectElderOffice, JingjieInfo::GetJingjieName(rank));
 }
 
 int64_t SectManager::GetOfficeFactor(int32_t rank) {

@@ -7,6 +7,7 @@
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/shell/IdRegistry.h"
+#include "game/shell/Txt.h"
 
 #include <pugixml.hpp>
 
@@ -20,11 +21,11 @@ namespace lingtai {
 
 // One row of the sect table.
 struct ScetConfig {
-    int32_t nameid = 0;
+    TxtId<0> nameid = Txt::SectWanshou;
     AttrType sc_effect = AttrType::count;
 
     ScetConfig() = default;
-    ScetConfig(int32_t /*index*/, int32_t _nameid, AttrType _sc_effect) : nameid(_nameid), sc_effect(_sc_effect) {}
+    ScetConfig(int32_t /*index*/, TxtId<0> _nameid, AttrType _sc_effect) : nameid(_nameid), sc_effect(_sc_effect) {}
     std::string GetName() const;
 };
 

@@ -17,8 +17,6 @@ namespace lingtai {
 
 namespace {
 
-constexpr int kNotEnoughGongxianText = 869;
-
 int64_t SatSub(int64_t a, int64_t b) {
     if (b == std::numeric_limits<int64_t>::min()) return a >= 0 ? std::numeric_limits<int64_t>::max() : a - b;
     return Util::SatAdd(a, -b);
@@ -56,7 +54,7 @@ bool SectMemberData::SpendGongxian(int64_t amount, bool tip) {
         return true;
     }
     if (tip && game_ != nullptr)
-        game_->Port().ShowNotice(TextTable::GetText(kNotEnoughGongxianText), GamePort::kNoticeSeconds);
+        game_->Port().ShowNotice(TextTable::GetText(Txt::SectGongxianShort), GamePort::kNoticeSeconds);
     return false;
 }
 

@@ -87,30 +87,10 @@ constexpr std::array<JingjieRow, JingjieInfo::kStoredRows> kRows = {{
     {999999, 2849000000, 7400, 3700, 3500000000000, 5000000000000},
 }};
 
-// Realm names 0..103: eight mortal realms, sixteen immortal ones, then ten
-// heavens of eight ranks each.
-constexpr std::array<const char*, JingjieInfo::kNamedRealms> kRealmNames = {
-    "炼气", "筑基", "结丹", "元婴", "化神", "炼虚", "合体", "大乘",
-    "渡劫", "地仙", "天仙", "真仙", "玄仙", "金仙", "太乙", "大罗",
-    "仙君", "仙王", "仙尊", "仙帝", "准圣", "圣人", "混元", "鸿蒙",
-    "太虚真人", "太虚天君", "太虚仙王", "太虚仙尊", "太虚仙帝", "太虚圣主", "太虚道尊", "太虚道祖",
-    "太初真人", "太初天君", "太初仙王", "太初仙尊", "太初仙帝", "太初圣主", "太初道尊", "太初道祖",
-    "太始真人", "太始天君", "太始仙王", "太始仙尊", "太始仙帝", "太始圣主", "太始道尊", "太始道祖",
-    "太素真人", "太素天君", "太素仙王", "太素仙尊", "太素仙帝", "太素圣主", "太素道尊", "太素道祖",
-    "太极真人", "太极天君", "太极仙王", "太极仙尊", "太极仙帝", "太极圣主", "太极道尊", "太极道祖",
-    "无极真人", "无极天君", "无极仙王", "无极仙尊", "无极仙帝", "无极圣主", "无极道尊", "无极道祖",
-    "混沌真人", "混沌天君", "混沌仙王", "混沌仙尊", "混沌仙帝", "混沌圣主", "混沌道尊", "混沌道祖",
-    "洪荒真人", "洪荒天君", "洪荒仙王", "洪荒仙尊", "洪荒仙帝", "洪荒圣主", "洪荒道尊", "洪荒道祖",
-    "永恒真人", "永恒天君", "永恒仙王", "永恒仙尊", "永恒仙帝", "永恒圣主", "永恒道尊", "永恒道祖",
-    "不朽真人", "不朽天君", "不朽仙王", "不朽仙尊", "不朽仙帝", "不朽圣主", "不朽道尊", "不朽道祖",
-};
-
-constexpr bool AllRealmsNamed() {
-    for (const char* n : kRealmNames)
-        if (n == nullptr) return false;
-    return true;
-}
-static_assert(AllRealmsNamed(), "every realm below 104 needs its own name");
+// Realms 0..103 have names of their own: eight mortal realms, sixteen
+// immortal ones, then ten heavens of eight ranks each.
+static_assert(TxtRange<0>(Txt::RealmNames).Count() == JingjieInfo::kNamedRealms,
+              "every realm below 104 needs its own name");
 
 // Grade values by level div 8; the last entry serves levels 112 and above.
 constexpr std::array<double, 15> kGradeValues = {10,     5000,   2e6,    8e8,    3e11,
@@ -124,24 +104,20 @@ constexpr std::array<float, 24> kTianfuPillRates = {
 constexpr std::array<float, 9> kLinggenEfficiency = {0.0f,  1.0f, 0.8f,  0.75f, 0.5f,
                                                      0.45f, 0.4f, 0.35f, 0.3f};
 
-// Text ids of the small levels 1..18 of realms above 0 (0 = no text of its own).
-constexpr std::array<int, 18> kSmallLvlTextIds = {21, 22, 23, 24, 54, 55, 56, 57, 58, 59,
-                                                  0,  0,  0,  0,  0,  0,  0,  0};
-constexpr int kSmallLvlBeyondText = 21;
-constexpr int kRealmZeroSmallFormat = 20;  // "{0}" slot: the small level
-constexpr int kRealmZeroPeakText = 59;
+// Names of the small levels 1..18 of realms above 0 (None: no name of its own).
+constexpr std::array<TxtId<0>, 18> kSmallLvlTextIds = {
+    Txt::SmallLvl1, Txt::SmallLvl2, Txt::SmallLvl3, Txt::SmallLvl4, Txt::SmallLvl5, Txt::SmallLvl6,
+    Txt::SmallLvl7, Txt::SmallLvl8, Txt::SmallLvl9, Txt::SmallLvlPeak, Txt::None, Txt::None,
+    Txt::None,      Txt::None,      Txt::None,      Txt::None,      Txt::None,      Txt::None};
 
-constexpr std::array<int, 5> kAptitudeTextIds = {30, 31, 32, 33, 34};
-constexpr std::array<int, 8> kElementTextIds = {44, 45, 46, 129, 47, 4, 5, 6};
-constexpr std::array<int, 8> kElementDesHeadIds = {692, 693, 694, 695, 696, 676, 677, 678};
-constexpr int kCuiTiFirstText = 400;
-constexpr int kJingMaiFirstText = 435;
-constexpr int kLianDanGradeText = 356;
-constexpr int kLianQiGradeText = 357;
-
-constexpr std::array<const char*, 14> kBonusSourceNames = {
-    "天赋", "灵根", "经脉", "灵环", "矿脉", "功法", "装备",
-    "仙榜", "宗门", "本命功法", "本命装备", "淬体", "天劫", "合计"};
+constexpr std::array<TxtId<0>, 5> kAptitudeTextIds = {Txt::AptitudeQg, Txt::AptitudeSs, Txt::AptitudeGg,
+                                                       Txt::AptitudeWx, Txt::AptitudeJy};
+constexpr std::array<TxtId<0>, 8> kElementTextIds = {Txt::ElementJin, Txt::ElementMu,   Txt::ElementShui,
+                                                     Txt::ElementHuo, Txt::ElementTu,   Txt::ElementFeng,
+                                                     Txt::ElementLei, Txt::ElementGuang};
+constexpr std::array<TxtId<0>, 8> kElementDesHeadIds = {
+    Txt::ElementBonusJin, Txt::ElementBonusMu,   Txt::ElementBonusShui, Txt::ElementBonusHuo,
+    Txt::ElementBonusTu,  Txt::ElementBonusFeng, Txt::ElementBonusLei,  Txt::ElementBonusGuang};
 
 constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
@@ -216,12 +192,12 @@ JingjieInfo JingjieInfo::GetJingjieInfo(int32_t big, int32_t small) {
     info.smalllimit = kSmallLvlCount;
     info.totallvl = ToTotalLvl(big, s);
     if (big == 0) {
-        info.smallname = s <= 9 ? TextTable::Format(kRealmZeroSmallFormat, s)
-                                : TextTable::GetText(kRealmZeroPeakText);
+        info.smallname = s <= 9 ? TextTable::Format(Txt::SmallLvlNumbered, s)
+                                : TextTable::GetText(Txt::SmallLvlPeak);
     } else {
-        const int id = s <= static_cast<int32_t>(kSmallLvlTextIds.size())
+        const TxtId<0> id = s <= static_cast<int32_t>(kSmallLvlTextIds.size())
                            ? kSmallLvlTextIds[static_cast<size_t>(s - 1)]
-                           : kSmallLvlBeyondText;
+                           : Txt::SmallLvl1;
         info.smallname = TextTable::GetText(id);
     }
     info.bigname = GetJingjieName(big);
@@ -235,19 +211,19 @@ JingjieInfo JingjieInfo::GetJingjieInfoByTotal(int32_t total) {
 }
 
 std::string JingjieInfo::GetJingjieName(int32_t big) {
-    if (big < 0) return kNegativeRealmName;
-    if (big < kNamedRealms) return kRealmNames[static_cast<size_t>(big)];
-    return std::string(kHighRealmPrefix) + std::to_string(big);
+    if (big < 0) return TextTable::GetText(Txt::RealmMortal);
+    if (big < kNamedRealms) return TextTable::GetText(Txt::RealmNames, big);
+    return TextTable::Format(Txt::RealmBeyondNamed, big);
 }
 
 std::string JingjieInfo::GetLianDanLvlName(int32_t grade) {
     return TextTable::FormatWith(kRecipeGradeFormat, GetJingjieName(grade),
-                                 TextTable::GetText(kLianDanGradeText));
+                                 TextTable::GetText(Txt::RecipeGradeLianDan));
 }
 
 std::string JingjieInfo::GetLianQiLvlName(int32_t grade) {
     return TextTable::FormatWith(kRecipeGradeFormat, GetJingjieName(grade),
-                                 TextTable::GetText(kLianQiGradeText));
+                                 TextTable::GetText(Txt::RecipeGradeLianQi));
 }
 
 double JingjieInfo::GetGradeValue(int32_t lvl) {
@@ -298,10 +274,10 @@ float JingjieInfo::GetLinggenEfficiency(int32_t big, int32_t elementCount) {
 }
 
 std::string JingjieInfo::GetLinggenQualityText(int32_t big, int32_t elementCount) {
-    if (big > 4) return TextTable::GetText(224);
-    if (elementCount > 3) return TextTable::GetText(48);
-    if (elementCount >= 2) return TextTable::GetText(49);
-    return TextTable::GetText(50);
+    if (big > 4) return TextTable::GetText(Txt::LinggenQualityFull);
+    if (elementCount > 3) return TextTable::GetText(Txt::LinggenQualityWei);
+    if (elementCount >= 2) return TextTable::GetText(Txt::LinggenQualityZhen);
+    return TextTable::GetText(Txt::LinggenQualityTian);
 }
 
 std::string JingjieInfo::GetAptitudeName(AptitudeType a) {
@@ -324,20 +300,18 @@ std::string JingjieInfo::GetElementDesHead(ElementType e) {
 
 std::string JingjieInfo::GetCuiTiName(CuiTiType t) {
     const int i = static_cast<int>(t);
-    if (i < 0 || i >= static_cast<int>(CuiTiType::count)) return kUnknownCuiTiName;
-    return TextTable::GetText(kCuiTiFirstText + i);
+    if (i < 0 || i >= static_cast<int>(CuiTiType::count)) return TextTable::GetText(Txt::CuiTiUnknown);
+    return TextTable::GetText(Txt::CuiTiNames, i);
 }
 
 std::string JingjieInfo::GetJingMaiName(JingMaiType t) {
     const int i = static_cast<int>(t);
-    if (i < 0 || i >= static_cast<int>(JingMaiType::count)) return kUnknownJingMaiName;
-    return TextTable::GetText(kJingMaiFirstText + i);
+    if (i < 0 || i >= static_cast<int>(JingMaiType::count)) return TextTable::GetText(Txt::JingMaiUnknown);
+    return TextTable::GetText(Txt::JingMaiNames, i);
 }
 
 std::string JingjieInfo::GetBonusSourceName(BonusSource s) {
-    const auto i = static_cast<size_t>(s);
-    if (i >= kBonusSourceNames.size()) return std::string(TextTable::kDefaultText);
-    return kBonusSourceNames[i];
+    return TextTable::GetText(Txt::BonusSourceNames, static_cast<int>(s));
 }
 
 }  // namespace lingtai

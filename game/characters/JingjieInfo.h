@@ -90,11 +90,7 @@ struct JingjieInfo {
     static std::string GetBonusSourceName(BonusSource s);
 
     // ---- fixed texts ----
-    static constexpr const char* kNegativeRealmName = "凡人";
-    static constexpr const char* kHighRealmPrefix = "无上";  // realms from 104 on: prefix + number
     static constexpr const char* kRecipeGradeFormat = "{0}{1}";
-    static constexpr const char* kUnknownCuiTiName = "未知淬体";
-    static constexpr const char* kUnknownJingMaiName = "未知经脉";
     static constexpr int kNamedRealms = 104;
 };
 

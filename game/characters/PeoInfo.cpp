@@ -139,7 +139,7 @@ bool PeoInfo::SpendMoney(CurrencyType c, const BigNum& amount, bool notify) {
         m = m - amount;
         return true;
     }
-    if (notify) Links().ShowNotice(TextTable::Format(131, TextTable::GetCurrencyName(c)), 2.6f);
+    if (notify) Links().ShowNotice(TextTable::Format(Txt::ShortOfNotice, TextTable::GetCurrencyName(c)), 2.6f);
     return false;
 }
 

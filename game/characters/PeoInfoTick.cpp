@@ -35,7 +35,7 @@ void PeoInfo::TickTime(int64_t ticks) {
     if (!IsTianjieStage() && age >= lifespan) {
         RecordDeath();
         Links().HaltClock();
-        Links().QueueMessage(TextTable::GetText(514));
+        Links().QueueMessage(TextTable::GetText(Txt::DeathByAge));
     }
 
     std::vector<std::shared_ptr<GfData>> gfs;
@@ -44,8 +44,8 @@ void PeoInfo::TickTime(int64_t ticks) {
 
     const int32_t small = tracks[2].GetLvl();
     if (small != noticedLvl && tracks[2].IsExpFull() && tracks[3].IsExpFull()) {
-        if (GetBigLvl() == 0) Links().QueueMessage(TextTable::GetText(777));
-        else Links().ShowNotice(TextTable::GetText(777), 5.0f);
+        if (GetBigLvl() == 0) Links().QueueMessage(TextTable::GetText(Txt::BreakthroughReady));
+        else Links().ShowNotice(TextTable::GetText(Txt::BreakthroughReady), 5.0f);
         noticedLvl = small;
     }
 

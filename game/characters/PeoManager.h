@@ -11,6 +11,7 @@
 #include "game/characters/ResAddRateConfig.h"
 #include "game/shell/IdRegistry.h"
 #include "game/shell/LvlExpTrack.h"
+#include "game/shell/Txt.h"
 
 #include <pugixml.hpp>
 
@@ -149,7 +150,9 @@ public:
     // ---- breakthrough rules ----
     static TupoRates GetTupoRates(int32_t big, int32_t small, int32_t b0, int32_t b1, int32_t b2);
     static DuJieTermCounts GetDujieTerms(std::vector<DuJieTermInfo>& list, PeoInfo& peo);
-    static std::pair<int, int> GetTianjieNameIds(int32_t) { return {493, 494}; }
+    static std::pair<TxtId<0>, TxtId<0>> GetTianjieNameIds(int32_t) {
+        return {TxtId<0>(Txt::TianjieTitle), TxtId<0>(Txt::TianjieSubtitle)};
+    }
     static std::string GetTianjieStageText(int32_t stage);
 
 private:

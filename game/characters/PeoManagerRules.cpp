@@ -513,6 +513,6 @@ DuJieTermCounts PeoManager::GetDujieTerms(std::vector<DuJieTermInfo>& list, PeoI
     return c;
 }
 
-std::string PeoManager::GetTianjieStageText(int32_t stage) { return TextTable::Format(492, stage + 1); }
+std::string PeoManager::GetTianjieStageText(int32_t stage) { return TextTable::Format(Txt::TianjieStage, stage + 1); }
 
 }  // namespace lingtai

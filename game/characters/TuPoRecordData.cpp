@@ -11,10 +11,11 @@ namespace lingtai {
 std::string TuPoRecordData::GetRecordText() const {
     const JingjieInfo info = JingjieInfo::GetJingjieInfo(bigLvl, smallLvl);
     switch (kind) {
-        case TuPoRecordType::tuposucess: return TextTable::Format(294, time, info.name);
+        case TuPoRecordType::tuposucess: return TextTable::Format(Txt::TuPoRecordSuccess, time, info.name);
         case TuPoRecordType::tupofail:
-            return TextTable::Format(295, time, info.name, Util::FormatNum(xiuweiLoss), Util::FormatNum(battleExpLoss));
-        case TuPoRecordType::rank: return TextTable::Format(301, time, info.bigname);
+            return TextTable::Format(Txt::TuPoRecordFail, time, info.name, Util::FormatNum(xiuweiLoss),
+                                     Util::FormatNum(battleExpLoss));
+        case TuPoRecordType::rank: return TextTable::Format(Txt::TuPoRecordRank, time, info.bigname);
         default: return kOtherKindText;
     }
 }

@@ -21,7 +21,9 @@ namespace lingtai {
 
 namespace {
 
-constexpr std::array<int, 8> kSlotTextIds = {647, 648, 649, 650, 651, 652, 653, 655};
+constexpr std::array<TxtId<0>, 8> kSlotTextIds = {Txt::EqmWuqi,   Txt::EqmHujia,       Txt::EqmToukui,
+                                                  Txt::EqmYaodai, Txt::EqmXiezi,       Txt::EqmXiangliang,
+                                                  Txt::EqmJiezhi, Txt::EqmShouhuan};
 
 int32_t WrapAdd(int32_t a, int64_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(static_cast<int64_t>(b)));
@@ -71,7 +73,7 @@ std::string EqmManager::GetQualityName(int32_t quality) { return GfManager::GetQ
 
 std::string EqmManager::GetSlotName(EqmSlot slot) {
     const int k = static_cast<int>(slot);
-    if (k < 0 || k >= static_cast<int>(kSlotTextIds.size())) return kUnknownSlotName;
+    if (k < 0 || k >= static_cast<int>(kSlotTextIds.size())) return TextTable::GetText(Txt::EqmSlotUnknown);
     return TextTable::GetText(kSlotTextIds[static_cast<size_t>(k)]);
 }
 

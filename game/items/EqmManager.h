@@ -70,7 +70,6 @@ public:
 
     static constexpr const char* kTwoPartFormat = "{0}·{1}";
     static constexpr const char* kTitleFormat = "{0}·{1}{2}";
-    static constexpr const char* kUnknownSlotName = "未知部位";
 };
 
 }  // namespace lingtai

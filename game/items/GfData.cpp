@@ -65,7 +65,7 @@ GfData& GfData::operator=(const GfData& other) {
 std::string GfData::GetName() const {
     if (!customname.empty()) return customname;
     const int64_t number = int64_t{GetGrade()} * 1000 + 1000 + GetId();
-    return TextTable::FormatWith(kDefaultNameFormat, number);
+    return TextTable::Format(Txt::GfDefaultName, number);
 }
 
 // ---- elements -------------------------------------------------------------------

@@ -101,8 +101,6 @@ public:
     static constexpr char kProficiencySeparator = ':';
     // Child that older saves may carry; skipped without a note.
     static constexpr const char* kSkippedChild = "rolls";
-    // Default name: the number grade × 1000 + 1000 + id.
-    static constexpr const char* kDefaultNameFormat = "功法{0}";
 
     // The state whose registry holds the technique.
     void SetGame(GameData* game) { game_ = game; }

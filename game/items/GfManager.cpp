@@ -25,14 +25,19 @@ namespace lingtai {
 
 namespace {
 
-constexpr std::array<int, 4> kQualityTextIds = {198, 199, 200, 272};
-constexpr std::array<int, 8> kElementTextIds = {204, 205, 206, 207, 208, 287, 288, 289};
-// Text id of each AttrType's name, in AttrType order.
-constexpr std::array<int, static_cast<size_t>(AttrType::count)> kAttrTextIds = {
-    36,  37,  38,  128, 39,  40,  41,  42,   // hp .. mingzhong
-    100, 101, 102, 103,                      // xiuweisudu .. gf_sudu
-    521, 522, 523, 524, 525, 397, 398, 399,  // gfsudu_jin .. gfsudu_guang
-    889, 890,                                // dujie_rate, jiehou_rate
+constexpr std::array<TxtId<0>, 4> kQualityTextIds = {Txt::GfQuality1, Txt::GfQuality2, Txt::GfQuality3,
+                                                      Txt::GfQuality4};
+constexpr std::array<TxtId<0>, 8> kElementTextIds = {Txt::GfElementJin,  Txt::GfElementMu,  Txt::GfElementShui,
+                                                     Txt::GfElementHuo,  Txt::GfElementTu,  Txt::GfElementFeng,
+                                                     Txt::GfElementLei,  Txt::GfElementGuang};
+// The name of each AttrType, in AttrType order.
+constexpr std::array<TxtId<0>, static_cast<size_t>(AttrType::count)> kAttrTextIds = {
+    Txt::AttrHp,         Txt::AttrAtk,           Txt::AttrDef,         Txt::AttrSudu,
+    Txt::AttrBaoji,      Txt::AttrRengxing,      Txt::AttrShanbi,      Txt::AttrMingzhong,
+    Txt::AttrXiuweisudu, Txt::AttrBattleexpsudu, Txt::AttrLingshidudu, Txt::AttrGfSudu,
+    Txt::AttrGfsuduJin,  Txt::AttrGfsuduMu,      Txt::AttrGfsuduShui,  Txt::AttrGfsuduHuo,
+    Txt::AttrGfsuduTu,   Txt::AttrGfsuduFeng,    Txt::AttrGfsuduLei,   Txt::AttrGfsuduGuang,
+    Txt::AttrDujieRate,  Txt::AttrJiehouRate,
 };
 
 // Seeds step with wrap-around, like the 32-bit arithmetic they come from.
@@ -228,7 +233,7 @@ void GfManager::AddEnemyBenmingGfAttrs(int32_t grade, int32_t small, int32_t see
 // ---- texts ------------------------------------------------------------------------
 
 std::string GfManager::GetQualityName(int32_t quality) {
-    if (quality < 1 || quality > 4) return TextTable::GetText(0);
+    if (quality < 1 || quality > 4) return TextTable::GetText(Txt::None);
     return TextTable::GetText(kQualityTextIds[static_cast<size_t>(quality - 1)]);
 }
 
@@ -240,18 +245,18 @@ std::string GfManager::GetGradeQualityText(int32_t grade, int32_t quality) {
 
 std::string GfManager::GetElementName(ElementType e) {
     const int k = static_cast<int>(e);
-    if (k < 0 || k >= static_cast<int>(kElementTextIds.size())) return TextTable::GetText(0);
+    if (k < 0 || k >= static_cast<int>(kElementTextIds.size())) return TextTable::GetText(Txt::None);
     return TextTable::GetText(kElementTextIds[static_cast<size_t>(k)]);
 }
 
 std::string GfManager::GetProficiencyText(int32_t level) {
-    if (level >= GetMaxLvl() - 1) return TextTable::GetText(59);
-    return TextTable::Format(20, level + 1);
+    if (level >= GetMaxLvl() - 1) return TextTable::GetText(Txt::SmallLvlPeak);
+    return TextTable::Format(Txt::SmallLvlNumbered, level + 1);
 }
 
 std::string GfManager::GetAttrName(AttrType a) {
     const int k = static_cast<int>(a);
-    if (k < 0 || k >= static_cast<int>(kAttrTextIds.size())) return TextTable::GetText(0);
+    if (k < 0 || k >= static_cast<int>(kAttrTextIds.size())) return TextTable::GetText(Txt::None);
     return TextTable::GetText(kAttrTextIds[static_cast<size_t>(k)]);
 }
 

@@ -18,76 +18,76 @@ namespace {
 
 struct ItemRow {
     ItemId item;
-    int32_t nameid;
-    int32_t desid;
+    Txt nameid;
+    Txt desid;
     int64_t price;
     bool isaddlvl;
 };
 
 // One row per ItemId, in ascending order of the values.
 constexpr ItemRow kItemRows[] = {
-    {ItemId::NULL_, 0, 0, 1, false},
-    {ItemId::stuff_1, 70, 71, 100, false},
-    {ItemId::stuff_2, 72, 73, 100, false},
-    {ItemId::stuff_3, 74, 75, 100, false},
-    {ItemId::stuff_4, 76, 77, 100, false},
-    {ItemId::stuff_5, 78, 79, 100, false},
-    {ItemId::stuff_6, 80, 81, 100, false},
-    {ItemId::stuff_7, 82, 83, 10, false},
-    {ItemId::stuff_8, 84, 85, 10, false},
-    {ItemId::stuff_9, 96, 97, 10, false},
-    {ItemId::stuff_19_1, 447, 582, 1000, false},
-    {ItemId::stuff_19_2, 448, 583, 1000, false},
-    {ItemId::stuff_19_3, 449, 584, 1000, false},
-    {ItemId::stuff_19_4, 450, 585, 1000, false},
-    {ItemId::stuff_19_5, 451, 586, 1000, false},
-    {ItemId::stuff_19_6, 452, 587, 1000, false},
-    {ItemId::stuff_19_7, 453, 588, 1000, false},
-    {ItemId::stuff_19_8, 572, 573, 1000, false},
-    {ItemId::stuff_19_01, 454, 592, 10, false},
-    {ItemId::stuff_19_02, 455, 593, 10, false},
-    {ItemId::stuff_19_03, 456, 595, 10, false},
-    {ItemId::stuff_20, 213, 214, 100, false},
-    {ItemId::stuff_21, 215, 216, 100, false},
-    {ItemId::stuff_tf_uplvl, 292, 589, 1000, false},
-    {ItemId::stuff_lg_uplvl, 293, 590, 1000, false},
-    {ItemId::stuff_jm_uplvl, 298, 591, 1000, false},
-    {ItemId::stuff_tjct, 358, 359, 1000, false},
-    {ItemId::stuff_gfqh, 629, 630, 1000, false},
-    {ItemId::stuff_eqmqh, 631, 632, 1000, false},
-    {ItemId::stuff_addage, 953, 954, 1000, false},
-    {ItemId::stuff_end, 0, 0, 1, false},
-    {ItemId::dy_qg, 157, 186, 0, true},
-    {ItemId::dy_ss, 158, 187, 0, true},
-    {ItemId::dy_gg, 159, 188, 0, true},
-    {ItemId::dy_wx, 160, 189, 0, true},
-    {ItemId::dy_jy, 161, 190, 0, true},
-    {ItemId::dy_lg, 162, 191, 0, true},
-    {ItemId::dy_dj, 163, 192, 0, true},
-    {ItemId::dy_jh, 164, 193, 0, true},
-    {ItemId::dy_tj_hp, 178, 194, 1, true},
-    {ItemId::dy_tj_att, 179, 195, 1, true},
-    {ItemId::dy_tj_def, 180, 196, 1, true},
-    {ItemId::dy_tj_sudu, 181, 197, 1, true},
-    {ItemId::dy_tj_baoji, 182, 217, 1, true},
-    {ItemId::dy_tj_rx, 183, 218, 1, true},
-    {ItemId::dy_tj_sb, 184, 219, 1, true},
-    {ItemId::dy_tj_mz, 185, 220, 1, true},
-    {ItemId::dy_end, 0, 0, 1, true},
-    {ItemId::dy_other_begin, 0, 0, 1, false},
-    {ItemId::dy_other_wxly, 490, 491, 10000, false},
-    {ItemId::dy_other_xiuwei, 671, 672, 10000, false},
-    {ItemId::dy_other_battleexp, 673, 674, 10000, false},
-    {ItemId::dy_other_end, 0, 0, 1, false},
-    {ItemId::eqm_wuqi, 647, 0, 0, true},
-    {ItemId::eqm_hujia, 648, 0, 0, true},
-    {ItemId::eqm_toukui, 649, 0, 0, true},
-    {ItemId::eqm_yaodai, 650, 0, 0, true},
-    {ItemId::eqm_xiezi, 651, 0, 0, true},
-    {ItemId::eqm_xiangliang, 652, 0, 0, true},
-    {ItemId::eqm_jiezhi, 653, 0, 0, true},
-    {ItemId::eqm_shouhuan, 655, 0, 0, true},
-    {ItemId::eqm_end, 0, 0, 1, true},
+    {ItemId::NULL_, Txt::None, Txt::None, 1, false},
+    {ItemId::stuff_1, Txt::ItemStuff1Name, Txt::ItemStuff1Des, 100, false},
+    {ItemId::stuff_2, Txt::ItemStuff2Name, Txt::ItemStuff2Des, 100, false},
+    {ItemId::stuff_3, Txt::ItemStuff3Name, Txt::ItemStuff3Des, 100, false},
+    {ItemId::stuff_4, Txt::ItemStuff4Name, Txt::ItemStuff4Des, 100, false},
+    {ItemId::stuff_5, Txt::ItemStuff5Name, Txt::ItemStuff5Des, 100, false},
+    {ItemId::stuff_6, Txt::ItemStuff6Name, Txt::ItemStuff6Des, 100, false},
+    {ItemId::stuff_7, Txt::ItemStuff7Name, Txt::ItemStuff7Des, 10, false},
+    {ItemId::stuff_8, Txt::ItemStuff8Name, Txt::ItemStuff8Des, 10, false},
+    {ItemId::stuff_9, Txt::ItemStuff9Name, Txt::ItemStuff9Des, 10, false},
+    {ItemId::stuff_19_1, Txt::ItemStuff19_1Name, Txt::ItemStuff19_1Des, 1000, false},
+    {ItemId::stuff_19_2, Txt::ItemStuff19_2Name, Txt::ItemStuff19_2Des, 1000, false},
+    {ItemId::stuff_19_3, Txt::ItemStuff19_3Name, Txt::ItemStuff19_3Des, 1000, false},
+    {ItemId::stuff_19_4, Txt::ItemStuff19_4Name, Txt::ItemStuff19_4Des, 1000, false},
+    {ItemId::stuff_19_5, Txt::ItemStuff19_5Name, Txt::ItemStuff19_5Des, 1000, false},
+    {ItemId::stuff_19_6, Txt::ItemStuff19_6Name, Txt::ItemStuff19_6Des, 1000, false},
+    {ItemId::stuff_19_7, Txt::ItemStuff19_7Name, Txt::ItemStuff19_7Des, 1000, false},
+    {ItemId::stuff_19_8, Txt::ItemStuff19_8Name, Txt::ItemStuff19_8Des, 1000, false},
+    {ItemId::stuff_19_01, Txt::ItemStuff19_01Name, Txt::ItemStuff19_01Des, 10, false},
+    {ItemId::stuff_19_02, Txt::ItemStuff19_02Name, Txt::ItemStuff19_02Des, 10, false},
+    {ItemId::stuff_19_03, Txt::ItemStuff19_03Name, Txt::ItemStuff19_03Des, 10, false},
+    {ItemId::stuff_20, Txt::ItemStuff20Name, Txt::ItemStuff20Des, 100, false},
+    {ItemId::stuff_21, Txt::ItemStuff21Name, Txt::ItemStuff21Des, 100, false},
+    {ItemId::stuff_tf_uplvl, Txt::ItemStuffTfUplvlName, Txt::ItemStuffTfUplvlDes, 1000, false},
+    {ItemId::stuff_lg_uplvl, Txt::ItemStuffLgUplvlName, Txt::ItemStuffLgUplvlDes, 1000, false},
+    {ItemId::stuff_jm_uplvl, Txt::ItemStuffJmUplvlName, Txt::ItemStuffJmUplvlDes, 1000, false},
+    {ItemId::stuff_tjct, Txt::ItemStuffTjctName, Txt::ItemStuffTjctDes, 1000, false},
+    {ItemId::stuff_gfqh, Txt::ItemStuffGfqhName, Txt::ItemStuffGfqhDes, 1000, false},
+    {ItemId::stuff_eqmqh, Txt::ItemStuffEqmqhName, Txt::ItemStuffEqmqhDes, 1000, false},
+    {ItemId::stuff_addage, Txt::ItemStuffAddageName, Txt::ItemStuffAddageDes, 1000, false},
+    {ItemId::stuff_end, Txt::None, Txt::None, 1, false},
+    {ItemId::dy_qg, Txt::ItemDyQgName, Txt::ItemDyQgDes, 0, true},
+    {ItemId::dy_ss, Txt::ItemDySsName, Txt::ItemDySsDes, 0, true},
+    {ItemId::dy_gg, Txt::ItemDyGgName, Txt::ItemDyGgDes, 0, true},
+    {ItemId::dy_wx, Txt::ItemDyWxName, Txt::ItemDyWxDes, 0, true},
+    {ItemId::dy_jy, Txt::ItemDyJyName, Txt::ItemDyJyDes, 0, true},
+    {ItemId::dy_lg, Txt::ItemDyLgName, Txt::ItemDyLgDes, 0, true},
+    {ItemId::dy_dj, Txt::ItemDyDjName, Txt::ItemDyDjDes, 0, true},
+    {ItemId::dy_jh, Txt::ItemDyJhName, Txt::ItemDyJhDes, 0, true},
+    {ItemId::dy_tj_hp, Txt::ItemDyTjHpName, Txt::ItemDyTjHpDes, 1, true},
+    {ItemId::dy_tj_att, Txt::ItemDyTjAttName, Txt::ItemDyTjAttDes, 1, true},
+    {ItemId::dy_tj_def, Txt::ItemDyTjDefName, Txt::ItemDyTjDefDes, 1, true},
+    {ItemId::dy_tj_sudu, Txt::ItemDyTjSuduName, Txt::ItemDyTjSuduDes, 1, true},
+    {ItemId::dy_tj_baoji, Txt::ItemDyTjBaojiName, Txt::ItemDyTjBaojiDes, 1, true},
+    {ItemId::dy_tj_rx, Txt::ItemDyTjRxName, Txt::ItemDyTjRxDes, 1, true},
+    {ItemId::dy_tj_sb, Txt::ItemDyTjSbName, Txt::ItemDyTjSbDes, 1, true},
+    {ItemId::dy_tj_mz, Txt::ItemDyTjMzName, Txt::ItemDyTjMzDes, 1, true},
+    {ItemId::dy_end, Txt::None, Txt::None, 1, true},
+    {ItemId::dy_other_begin, Txt::None, Txt::None, 1, false},
+    {ItemId::dy_other_wxly, Txt::ItemDyOtherWxlyName, Txt::ItemDyOtherWxlyDes, 10000, false},
+    {ItemId::dy_other_xiuwei, Txt::ItemDyOtherXiuweiName, Txt::ItemDyOtherXiuweiDes, 10000, false},
+    {ItemId::dy_other_battleexp, Txt::ItemDyOtherBattleexpName, Txt::ItemDyOtherBattleexpDes, 10000, false},
+    {ItemId::dy_other_end, Txt::None, Txt::None, 1, false},
+    {ItemId::eqm_wuqi, Txt::EqmWuqi, Txt::None, 0, true},
+    {ItemId::eqm_hujia, Txt::EqmHujia, Txt::None, 0, true},
+    {ItemId::eqm_toukui, Txt::EqmToukui, Txt::None, 0, true},
+    {ItemId::eqm_yaodai, Txt::EqmYaodai, Txt::None, 0, true},
+    {ItemId::eqm_xiezi, Txt::EqmXiezi, Txt::None, 0, true},
+    {ItemId::eqm_xiangliang, Txt::EqmXiangliang, Txt::None, 0, true},
+    {ItemId::eqm_jiezhi, Txt::EqmJiezhi, Txt::None, 0, true},
+    {ItemId::eqm_shouhuan, Txt::EqmShouhuan, Txt::None, 0, true},
+    {ItemId::eqm_end, Txt::None, Txt::None, 1, true},
 };
 constexpr size_t kItemRowCount = sizeof(kItemRows) / sizeof(kItemRows[0]);
 static_assert(kItemRowCount == 62);
@@ -98,6 +98,17 @@ constexpr bool RowsAscending() {
     return true;
 }
 static_assert(RowsAscending(), "item rows must be in ascending order of their ids");
+
+// Names are plain texts; a description takes the realm name in its one slot
+// only on a row of an item bound to a realm.
+constexpr bool RowTextsFit() {
+    for (const ItemRow& r : kItemRows) {
+        if (!TxtId<0>::Of(r.nameid)) return false;
+        if (!TxtId<0>::Of(r.desid) && !(r.isaddlvl && TxtId<1>::Of(r.desid))) return false;
+    }
+    return true;
+}
+static_assert(RowTextsFit(), "an item's name or description has the wrong slots");
 
 const ItemRow* FindRow(int32_t value) {
     const ItemRow* end = kItemRows + kItemRowCount;
@@ -137,14 +148,19 @@ constexpr float kCraftBaseRates[] = {0.95f, 0.94f, 0.93f, 0.90f, 0.89f, 0.88f, 0
 // ---- ItemConfigInfo / PeiFangInfo ----
 
 std::string ItemConfigInfo::GetName() const {
-    if (!isaddlvl || biglvl < 0) return TextTable::GetText(nameid);
-    return TextTable::FormatWith(kLevelNameFormat, JingjieInfo::GetJingjieName(biglvl),
-                                 TextTable::GetText(nameid));
+    const std::optional<TxtId<0>> name = TxtId<0>::Of(nameid);
+    if (!name) return std::string(TextTable::kDefaultText);
+    if (!isaddlvl || biglvl < 0) return TextTable::GetText(*name);
+    return TextTable::FormatWith(kLevelNameFormat, JingjieInfo::GetJingjieName(biglvl), TextTable::GetText(*name));
 }
 
 std::string ItemConfigInfo::GetDes() const {
-    if (!isaddlvl || biglvl < 0) return TextTable::GetText(desid);
-    return TextTable::Format(desid, JingjieInfo::GetJingjieName(biglvl));
+    if (const std::optional<TxtId<1>> levelled = TxtId<1>::Of(desid)) {
+        if (!isaddlvl || biglvl < 0) return TextTable::GetFormat(*levelled);
+        return TextTable::Format(*levelled, JingjieInfo::GetJingjieName(biglvl));
+    }
+    const std::optional<TxtId<0>> plain = TxtId<0>::Of(desid);
+    return plain ? TextTable::GetText(*plain) : std::string(TextTable::kDefaultText);
 }
 
 void PeiFangInfo::AddInput(ItemId item, int64_t amount, bool main) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/shell/DataTypes.h"
+#include "game/shell/Txt.h"
 
 namespace lingtai {
 
@@ -91,14 +92,14 @@ enum class LianZhiMode : int32_t { liandan = 0, lianqi = 1 };
 
 // One row of the item table.
 struct ItemConfigInfo {
-    int32_t nameid = 0;    // text id of the name
-    int32_t desid = 0;     // text id of the description
+    Txt nameid = Txt::None;  // the name
+    Txt desid = Txt::None;   // the description
     int64_t price = 0;     // lingshi of one unit at level 0; 0: priced from the recipe
     int32_t biglvl = -1;   // realm level the row is about; -1 in the stored table
     bool isaddlvl = false; // exists once per realm level (pills, equipment)
 
     ItemConfigInfo() = default;
-    ItemConfigInfo(int32_t _nameid, int32_t _desid, bool _isaddlvl, int64_t _price)
+    ItemConfigInfo(Txt _nameid, Txt _desid, bool _isaddlvl, int64_t _price)
         : nameid(_nameid), desid(_desid), price(_price), biglvl(-1), isaddlvl(_isaddlvl) {}
 
     // The item's name; an item bound to a realm is named after the realm.

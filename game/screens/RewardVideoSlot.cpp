@@ -1,6 +1,7 @@
 #include "game/screens/RewardVideoSlot.h"
 
 #include "engine/core/Log.h"
+#include "game/shell/TextTable.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ eng::RewardVideoRequest RewardVideoSlot::MakeRequest() const {
     r.codeId = placementId;
     r.userId = kUserId;
     r.orientation = eng::AdOrientation::vertical;
-    r.rewardName = kRewardName;
+    r.rewardName = TextTable::GetText(Txt::AdRewardName);
     r.rewardAmount = kRewardAmount;
     r.mediaExtra = kMediaExtra;
     r.mediationExtras = {{"game", "lingtai"}, {"placement", "reward"}};

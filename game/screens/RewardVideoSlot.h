@@ -20,7 +20,6 @@ class RewardVideoSlot : public std::enable_shared_from_this<RewardVideoSlot> {
 public:
     // Fixed texts of the request.
     static constexpr const char* kUserId = "lingtai_player";
-    static constexpr const char* kRewardName = "灵玉";
     static constexpr int kRewardAmount = 1;
     static constexpr const char* kMediaExtra = "lingtai_reward";
     static constexpr const char* kScenarioId = "lingtai_reward_scene";

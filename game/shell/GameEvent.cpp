@@ -11,13 +11,11 @@ namespace lingtai {
 
 namespace {
 
-constexpr std::string_view kTipsEventFormat = "天时已至，今日为第{0}日。";
-
 // Opens the message box with one confirming button; false without a box.
 bool ShowEventBox(GamePort& port, std::string text, std::function<int32_t(int32_t)> onOk) {
     TipsBoxInfo info;
     info.des = std::move(text);
-    info.btnTitle[0] = TextTable::GetText(2);
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
     info.onClickEvent = std::move(onOk);
     if (port.ShowMessageBox(info)) return true;
     eng::LogError("event: no message box to show it");
@@ -43,7 +41,7 @@ bool GameEvent::TryFire(int64_t day, GamePort& port) {
 TipsEvent::TipsEvent(int64_t due) : GameEvent(due) { kind = EventKind::event_tips; }
 
 bool TipsEvent::Fire(GamePort& port) {
-    bool shown = ShowEventBox(port, TextTable::FormatWith(kTipsEventFormat, dueDay), OkHandler(this));
+    bool shown = ShowEventBox(port, TextTable::Format(Txt::TipsEventDay, dueDay), OkHandler(this));
     if (shown) eng::LogInfo("event shown: day {}", dueDay);
     return shown;
 }

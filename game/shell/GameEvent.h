@@ -1,6 +1,8 @@
 #pragma once
 // Scheduled game events: messages that reach the player in order, one
 // message box at a time, from a given absolute game day on.
+#include "game/shell/TextTable.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,9 +66,7 @@ public:
 // A message box with a given text.
 class TextTipsEvent : public GameEvent {
 public:
-    static constexpr std::string_view kDefaultMessage = "天机有变，请道友留意。";
-
-    TextTipsEvent() : TextTipsEvent(0, std::string(kDefaultMessage)) {}
+    TextTipsEvent() : TextTipsEvent(0, TextTable::GetText(Txt::TipsEventDefault)) {}
     TextTipsEvent(int64_t dueDay, std::string message);
     bool Fire(GamePort& port) override;
     int32_t OnOk(int32_t button);

@@ -28,11 +28,6 @@ const std::string& DefaultText() {
     return text;
 }
 
-const std::string& DefaultSurname() {
-    static const std::string text(TextTable::kDefaultSurname);
-    return text;
-}
-
 const char* LanguageFolder(LanguageId language) {
     switch (language) {
         case LanguageId::en: return "en";
@@ -123,7 +118,7 @@ int TextTable::LoadFromText(LanguageId language, std::string_view assetName, std
     eng::LogInfo("text asset {}: {} lines", assetName, n);
 
     const bool halves = pool != Pool::surnames;
-    const std::string& fallback = pool == Pool::surnames ? DefaultSurname() : DefaultText();
+    const std::string& fallback = pool == Pool::surnames ? GetText(Txt::Nameless) : DefaultText();
     const size_t firstSize = halves ? n / 2 : n;
     std::vector<std::string> first, second;
     first.reserve(firstSize);
@@ -166,11 +161,21 @@ const std::string& TextTable::GetLine(const std::vector<std::string>& first, con
     return DefaultText();
 }
 
-const std::string& TextTable::GetText(int id) { return GetLine(T().textsFirst, T().textsSecond, id); }
+const std::string& TextTable::GetLine(int id) { return GetLine(T().textsFirst, T().textsSecond, id); }
+
+const std::string& TextTable::GetText(TxtId<0> id) { return GetLine(id.Value()); }
+
+const std::string& TextTable::GetText(TxtRange<0> range, int offset) {
+    if (!range.Contains(offset)) {
+        eng::LogError("text range at {} has {} texts, no text {}", ToInt(range.First()), range.Count(), offset);
+        return DefaultText();
+    }
+    return GetLine(range.At(offset).Value());
+}
 
 const std::string& TextTable::GetSurname(int i) {
     const auto& pool = T().surnames;
-    if (i < 0 || static_cast<size_t>(i) >= pool.size()) return DefaultSurname();
+    if (i < 0 || static_cast<size_t>(i) >= pool.size()) return GetText(Txt::Nameless);
     return pool[static_cast<size_t>(i)];
 }
 
@@ -192,10 +197,10 @@ int TextTable::RandomSurname() { return eng::Random::Range(1, SurnameCount()); }
 
 int TextTable::RandomGivenName(bool gender) { return eng::Random::Range(1, GivenNameCount(gender)); }
 
-const std::string& TextTable::GetLabelFormat() { return GetText(108); }
+const std::string& TextTable::GetLabelFormat() { return GetFormat<2>(Txt::LabelFormat); }
 
 const std::string& TextTable::GetCurrencyName(CurrencyType currency) {
-    return GetText(currency == CurrencyType::lingshi ? 69 : 130);
+    return currency == CurrencyType::lingshi ? GetText(Txt::CurrencyLingshi) : GetText(Txt::CurrencyXianyu);
 }
 
 std::string TextTable::Emphasize(std::string_view text) { return FormatWith(kEmphasisFormat, text); }
@@ -240,11 +245,13 @@ std::string TextTable::FormatCost(CurrencyType currency, const BigNum& price, co
                       Util::FormatBigNum(price));
 }
 
-std::string TextTable::FormatRate(double rate) { return Format(63, Util::FormatNum(rate), Util::GetBaseTickRate()); }
+std::string TextTable::FormatRate(double rate) {
+    return Format(Txt::RatePerTicks, Util::FormatNum(rate), Util::GetBaseTickRate());
+}
 
 std::string TextTable::FormatYearDay(int64_t years, int64_t days) {
-    if (years <= 0) return Format(683, days);
-    return Format(682, years, days);
+    if (years <= 0) return Format(Txt::DurationDays, days);
+    return Format(Txt::DurationYearsDays, years, days);
 }
 
 }  // namespace lingtai

@@ -1,6 +1,6 @@
 #pragma once
-// Every text the player sees, addressed by a fixed text id, plus the name
-// pools for generated characters. One table for the whole process.
+// Every text the player sees, addressed by a named text id (Txt.h), plus the
+// name pools for generated characters. One table for the whole process.
 //
 // Asset format: lines split at '\n' (a trailing '\r' is dropped), fields at
 // '|'; field 0 is the line's own number (a reader's aid, never read), field n
@@ -8,6 +8,7 @@
 // language. The two characters "\n" inside a text become a line break.
 #include "engine/core/Log.h"
 #include "game/shell/ShellTypes.h"
+#include "game/shell/Txt.h"
 
 #include <cstdint>
 #include <fmt/format.h>
@@ -26,7 +27,6 @@ public:
     static constexpr char kFieldSeparator = '|';
     static constexpr std::string_view kLineBreakEscape = "\\n";
     static constexpr std::string_view kDefaultText = "???";
-    static constexpr std::string_view kDefaultSurname = "无名";
 
     // Asset names inside assets/text/<language>/.
     static constexpr std::string_view kTextsAsset = "texts.txt";
@@ -51,8 +51,17 @@ public:
     // Folder of a language's assets ("text/cn/").
     static std::string AssetFolder(LanguageId language);
 
-    // Lookups; an id or index out of range gives the table's default text.
-    static const std::string& GetText(int id);
+    // Lookups; an id or index past the loaded lines gives the default text.
+    static const std::string& GetText(TxtId<0> id);
+    // Text `offset` of a range; an offset outside the range is logged and
+    // gives the default text.
+    static const std::string& GetText(TxtRange<0> range, int offset);
+    // A format's own text, for a caller that fills its slots itself.
+    template <int Slots>
+    static const std::string& GetFormat(TxtId<Slots> id) {
+        return GetLine(id.Value());
+    }
+    // Surname i; out of range, the text of Txt::Nameless.
     static const std::string& GetSurname(int i);
     static const std::string& GetGivenName(bool gender, int i);
     static int TextCount();
@@ -64,11 +73,12 @@ public:
     static int RandomSurname();
     static int RandomGivenName(bool gender);
 
-    // Text `id` with its {0}, {1}... slots filled. A broken format in the
-    // asset is logged and the text comes back unformatted.
+    // Text `id` with its {0}, {1}... slots filled; the arguments must be as
+    // many as the text's slots. A broken format in the asset is logged and the
+    // text comes back unformatted.
     template <typename... Args>
-    static std::string Format(int id, Args&&... args) {
-        return FormatWith(GetText(id), std::forward<Args>(args)...);
+    static std::string Format(TxtId<static_cast<int>(sizeof...(Args))> id, Args&&... args) {
+        return FormatWith(GetLine(id.Value()), std::forward<Args>(args)...);
     }
     template <typename... Args>
     static std::string FormatWith(std::string_view format, Args&&... args) {
@@ -105,6 +115,8 @@ public:
     static constexpr std::string_view kShortfallCostFormat = "{0} <color=#c8402f>{1}</color>";
 
 private:
+    // Line `id` of the main texts.
+    static const std::string& GetLine(int id);
     static const std::string& GetLine(const std::vector<std::string>& first,
                                       const std::vector<std::string>& second, int id);
 };

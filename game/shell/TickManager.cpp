@@ -312,17 +312,19 @@ void TickManager::ApplyOfflineProgress() {
     const std::string& label = TextTable::GetLabelFormat();
     const std::string market =
         marketReport.HasContent()
-            ? TextTable::Format(834, marketReport.opencount, Util::FormatLongText(marketReport.buynum),
+            ? TextTable::Format(Txt::OfflineMarketBought, marketReport.opencount,
+                                Util::FormatLongText(marketReport.buynum),
                                 Util::FormatLongText(marketReport.totalnum), Util::FormatBigNumText(marketReport.buycost))
-            : std::string(kMarketIdleLine);
+            : TextTable::GetText(Txt::OfflineMarketIdle);
     const std::string lingshi =
         TextTable::FormatWith(label, TextTable::GetCurrencyName(CurrencyType::lingshi),
                               Util::FormatBigNumText(player->GetMoney(CurrencyType::lingshi) - lingshiBefore));
-    const std::string xiuwei = TextTable::FormatWith(label, TextTable::GetText(51),
+    const std::string xiuwei = TextTable::FormatWith(label, TextTable::GetText(Txt::Xiuwei),
                                                      Util::FormatDouble(player->GetXiuweiTrack().GetExp() - xiuweiBefore));
     const std::string battleExp = TextTable::FormatWith(
-        label, TextTable::GetText(52), Util::FormatDouble(player->GetBattleExpTrack().GetExp() - battleExpBefore));
-    const std::string head = TextTable::Format(819, blocks);
+        label, TextTable::GetText(Txt::BattleExp),
+        Util::FormatDouble(player->GetBattleExpTrack().GetExp() - battleExpBefore));
+    const std::string head = TextTable::Format(Txt::OfflineYearsPassed, blocks);
     owner.eventManager.AddEvent(std::make_shared<TextTipsEvent>(
         0, TextTable::FormatWith(kOfflineReportFormat, head, lingshi, xiuwei, battleExp, market)));
 }

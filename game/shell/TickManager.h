@@ -125,7 +125,6 @@ public:
     // The report of an offline advance: head, spirit stones, cultivation,
     // battle experience, market.
     static constexpr std::string_view kOfflineReportFormat = "{0}\n{1}\n{2}\n{3}\n{4}";
-    static constexpr std::string_view kMarketIdleLine = "坊市：未有采买";
 
 private:
     static float Now();

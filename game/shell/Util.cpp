@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
 
 #include <fmt/format.h>
 
@@ -23,25 +24,17 @@ constexpr const char* kSciFormat = "{0}e{1}";          // mantissa, exponent
 constexpr const char* kLargeUnitFormat = "{0}{1}";     // value in units, unit name
 constexpr const char* kUnitNumberFormat = "{0}{1}";    // value in units, unit name
 constexpr const char* kClockFormat = "{0:02}:{1:02}:{2:02}";
-constexpr const char* kDayFormat = "{0}天 {1}";        // whole days, clock text
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kVersionLineFormat = "v{0} {1} {2}";
-constexpr const char* kVersionMarker = "单机版";
-constexpr const char* kVersionTrailer = "适度游戏益脑，沉迷游戏伤身";
 
-struct UnitRow {
-    double value;
-    const char* name;
-};
-constexpr std::array<UnitRow, 7> kUnits = {{
-    {1e8, "亿"}, {1e12, "兆"}, {1e16, "京"}, {1e20, "垓"}, {1e24, "秭"}, {1e28, "穰"}, {1e32, "沟"},
-}};
+// The large units: unit i is worth kUnits[i] and named by text i of Txt::NumberUnits.
+constexpr std::array<double, 7> kUnits = {1e8, 1e12, 1e16, 1e20, 1e24, 1e28, 1e32};
 
 struct WeightedText {
-    const char* text;
+    TxtId<0> text;
     float weight;
 };
-constexpr std::array<WeightedText, 1> kPickedTexts = {{{"道心坚定，仙途可期", 100.0f}}};
+constexpr std::array<WeightedText, 1> kPickedTexts = {{{Txt::MissingFileMotto, 100.0f}}};
 
 // 100-ns ticks from 1 January of year 1 to 1 January 1970.
 constexpr int64_t kTicksToUnixEpoch = 621355968000000000LL;
@@ -75,12 +68,13 @@ std::string Scientific(double v) {
 std::string LargeUnit(double v, const char* format) {
     size_t row = 0;
     for (size_t i = kUnits.size(); i-- > 0;) {
-        if (v > kUnits[i].value) {
+        if (v > kUnits[i]) {
             row = i;
             break;
         }
     }
-    return fmt::format(fmt::runtime(format), Decimal(v / kUnits[row].value), kUnits[row].name);
+    return fmt::format(fmt::runtime(format), Decimal(v / kUnits[row]),
+                       TextTable::GetText(Txt::NumberUnits, static_cast<int>(row)));
 }
 
 std::function<int64_t()>& ClockOverride() {
@@ -172,7 +166,7 @@ std::string Util::FormatDuration(int64_t s) {
     const int64_t seconds = s % 60;
     std::string clock = fmt::format(fmt::runtime(kClockFormat), hours, minutes, seconds);
     if (s < 86400) return clock;
-    return fmt::format(fmt::runtime(kDayFormat), s / 86400, clock);
+    return TextTable::Format(Txt::DurationDaysClock, s / 86400, clock);
 }
 
 std::string Util::GetVersion() {
@@ -180,7 +174,8 @@ std::string Util::GetVersion() {
 }
 
 std::string Util::GetVersionText() {
-    return fmt::format(fmt::runtime(kVersionLineFormat), GetVersion(), kVersionMarker, kVersionTrailer);
+    return fmt::format(fmt::runtime(kVersionLineFormat), GetVersion(), TextTable::GetText(Txt::VersionMarker),
+                       TextTable::GetText(Txt::VersionTrailer));
 }
 
 // ---- platform -------------------------------------------------------------------
@@ -240,7 +235,7 @@ int Util::PickWeightedIndex(const std::vector<float>& weights) {
 std::string Util::PickWeightedText() {
     std::vector<float> weights;
     for (const WeightedText& row : kPickedTexts) weights.push_back(row.weight);
-    return kPickedTexts[static_cast<size_t>(PickWeightedIndex(weights))].text;
+    return TextTable::GetText(kPickedTexts[static_cast<size_t>(PickWeightedIndex(weights))].text);
 }
 
 std::optional<std::vector<int>> Util::SpreadPoints(int total, int slots, int cap) {

@@ -171,7 +171,7 @@ bool GameData::LoadXml(const pugi::xml_node& element) {
 
 std::string GameData::GetTag() { return SlotFile::kTag; }
 
-std::string GameData::GetSlotText() const { return TextTable::Format(471, slotIndex); }
+std::string GameData::GetSlotText() const { return TextTable::Format(Txt::SaveSlotName, slotIndex); }
 
 bool GameData::IsGiftCodeUsed(int32_t position) const {
     return std::find(usedGiftCodes.begin(), usedGiftCodes.end(), position) != usedGiftCodes.end();

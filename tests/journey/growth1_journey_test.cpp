@@ -56,8 +56,8 @@ TEST_F(Growth1Journey, ATalentPillRaisesAnAptitudeAndTheSlotKeepsIt) {
     ASSERT_EQ(canvas().Tap(row + AddTianfuListUI::kCellPill), "");
     EXPECT_EQ(player->GetAptitude(k), before + 1);
     EXPECT_EQ(bag.GetItemCount(pill, lvl), 0);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(AddTianfuListUI::kPillNoticeFormat, TextTable::GetText(212),
-                                                  JingjieInfo::GetAptitudeName(k), 1));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::PillGainNotice, TextTable::GetText(Txt::PillTaken),
+                                              JingjieInfo::GetAptitudeName(k), 1));
     loop->RunFrames(1);
     // Without pills the row's button waits for more.
     EXPECT_NE(canvas().Tap(row + AddTianfuListUI::kCellPill), "");

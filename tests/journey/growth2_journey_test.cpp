@@ -55,8 +55,8 @@ TEST_F(Growth2Journey, TrainAMeridianThenMeetTheReincarnationGuard) {
     const LvlExpTrack& first = player->GetJingMaiTrack(JingMaiType::jm_0);
     EXPECT_EQ(first.GetExp(), 50);
     EXPECT_EQ(player->GetMoney(CurrencyType::lingshi), before - price);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kTrainNoticeFormat,
-                                                  JingjieInfo::GetJingMaiName(JingMaiType::jm_0), "50"));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::JingMaiTrainNotice,
+                                              JingjieInfo::GetJingMaiName(JingMaiType::jm_0), "50"));
     ASSERT_EQ(Tap(std::string(kPanels) + "JingMaiListUI/box/back"), "");
     EXPECT_FALSE(meridians.IsOpen());
 
@@ -64,7 +64,7 @@ TEST_F(Growth2Journey, TrainAMeridianThenMeetTheReincarnationGuard) {
     ASSERT_LT(player->GetBigLvl(), PeoManager::GetLunhuiStartLvl());
     ASSERT_EQ(Tap(std::string(kMain) + "scroll/Viewport/Content/gifts/lunhui"), "");
     EXPECT_FALSE(gm().GetPanel(PanelId::lunhuiui).IsOpen());
-    EXPECT_EQ(LastNotice(), TextTable::Format(222, PeoManager::GetJingjieName(5)));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(5)));
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ protected:
     std::vector<std::string> log_;
 };
 
+// One past the highest named text id: a numbered table of this many lines
+// has a line for every Txt.
+inline constexpr int kNamedTextCount = [] {
+    int end = 0;
+    for (const TxtEntry& e : kTxtEntries) end = e.first + e.count > end ? e.first + e.count : end;
+    return end;
+}();
+
 // Loads texts for ids 0 .. count - 1 into the texts pool: id i reads "T<i>",
 // except the ids given in `special`, which read the text given with them.
 // Returns the loader's answer: 0 on success.

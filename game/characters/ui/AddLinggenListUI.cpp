@@ -98,12 +98,13 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
     const auto n = static_cast<int32_t>(rows.size());
     listView->SetData(rows, scrollToTop);
 
-    lvlText->SetText(Label(TextTable::GetText(423), PeoManager::GetJingjieName(lvl)));
+    lvlText->SetText(Label(TextTable::GetText(Txt::LinggenLvl), PeoManager::GetJingjieName(lvl)));
     const std::string percent = TextTable::FormatPercent(PeoManager::GetLinggenEfficiency(big, n));
-    efficiencyText->SetText(TextTable::FormatWith(kEfficiencyFormat, TextTable::GetText(609), percent));
+    efficiencyText->SetText(TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::LinggenEfficiency), percent));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetLinggenLvlInfo().complete, lvl, big, bag,
-                    TextTable::Format(424, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
-                    TextTable::GetText(425));
+                    TextTable::Format(Txt::LinggenLvlUp, PeoManager::GetJingjieName(lvl),
+                                      PeoManager::GetJingjieName(lvl + 1)),
+                    TextTable::GetText(Txt::LinggenLvlUpNeed));
 
     std::array<int32_t, kElementCount> values{};
     for (size_t k = 0; k < values.size() && k < points.size(); ++k) values[k] = points[k];
@@ -129,7 +130,7 @@ void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     r.title->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetElementName(k), info.points));
     if (info.total >= info.cap) {
         r.pill->SetInteractable(false);
-        r.caption->SetText(TextTable::Format(428, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.caption->SetText(TextTable::Format(Txt::LinggenPillCapped, PeoManager::GetJingjieName(info.lvl + 1)));
         // A reused cell must not keep the chance of another row.
         r.rate->SetText("");
         return;
@@ -138,7 +139,7 @@ void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     const auto [item, itemLvl] = GetElementPill(k, info.lvl);
     const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, itemLvl) : 0;
     const std::string chance = TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl));
-    r.rate->SetText(Label(TextTable::GetText(120), chance));
+    r.rate->SetText(Label(TextTable::GetText(Txt::PillSuccessRate), chance));
     r.caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
                                              TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
     r.pill->SetInteractable(have > 0);
@@ -152,7 +153,7 @@ void AddLinggenListUI::OnHelp() {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
     if (!gm) return;
-    gm->GetHelpUI().ShowHelp(TextTable::GetText(kHelpTextId));
+    gm->GetHelpUI().ShowHelp(TextTable::GetText(Txt::LinggenHelp));
 }
 
 int AddLinggenListUI::UsePill(ElementType k, bool notify) {
@@ -169,12 +170,13 @@ int AddLinggenListUI::UsePill(ElementType k, bool notify) {
     const float r = eng::Random::Value();
     if (r < p) {
         if (notify)
-            Notice(TextTable::FormatWith(kPillNoticeFormat, TextTable::GetText(212), JingjieInfo::GetElementName(k),
-                                         1));
+            Notice(TextTable::Format(Txt::PillGainNotice, TextTable::GetText(Txt::PillTaken),
+                                     JingjieInfo::GetElementName(k),
+                                     1));
         player->AddLinggenPoint(k, 1);
         return kPillSuccess;
     }
-    if (notify) Notice(TextTable::GetText(211));
+    if (notify) Notice(TextTable::GetText(Txt::PillFailed));
     return kPillFailure;
 }
 
@@ -188,7 +190,7 @@ void AddLinggenListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
         PillTally tally;
         while (tally.Count(UsePill(k, false))) {
         }
-        Notice(TextTable::Format(783, tally.successes, tally.failures));
+        Notice(TextTable::Format(Txt::PillTally, tally.successes, tally.failures));
     }
     Refresh(false);
 }
@@ -204,7 +206,7 @@ void AddLinggenListUI::LvlUp() {
         if (TierLvlUpBlock::Pay(data.itemManager, GetLvlUpCost(lvl))) {
             player->LinggenLvlUp();
             Refresh(false);
-            Notice(TextTable::GetText(430));
+            Notice(TextTable::GetText(Txt::LinggenLvlUpDone));
             data.achieveManager.SetAchieveProgress(AchieveType::lg_lvl, player->GetLinggenLvl());
             return;
         }

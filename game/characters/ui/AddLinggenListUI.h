@@ -41,7 +41,6 @@ public:
     static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int64_t kLvlUpItemPrice = 80;
     static constexpr int32_t kRowGap = 20;
-    static constexpr int kHelpTextId = 697;
     static constexpr int kPillRefused = AddTianfuListUI::kPillRefused;
     static constexpr int kPillSuccess = AddTianfuListUI::kPillSuccess;
     static constexpr int kPillFailure = AddTianfuListUI::kPillFailure;
@@ -71,9 +70,7 @@ public:
     static constexpr const char* kCellPillAll = "pillAll";
 
     // Fixed formats of the panel's composed texts.
-    static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
     static constexpr std::string_view kRowTitleFormat = "{0}  {1}";
-    static constexpr std::string_view kEfficiencyFormat = "{0}：{1}";
     static constexpr std::string_view kPillCaptionFormat = "{0}\n{1}";
     static constexpr std::string_view kBuyCaptionFormat = TierLvlUpBlock::kBuyCaptionFormat;
     static constexpr std::string_view kCostLineFormat = TierLvlUpBlock::kCostLineFormat;

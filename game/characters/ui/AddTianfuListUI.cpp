@@ -34,7 +34,7 @@ std::string AttrNames(const Weights& weights) {
     std::string out;
     for (const auto& [attr, weight] : weights) {
         const std::string name = GfManager::GetAttrName(attr);
-        out = out.empty() ? name : TextTable::FormatWith(AddTianfuListUI::kDesJoinFormat, out, name);
+        out = out.empty() ? name : TextTable::Format(Txt::ListJoin, out, name);
     }
     return out;
 }
@@ -76,12 +76,13 @@ void AddTianfuListUI::ShowGrowthAttrs(eng::Text& first, eng::Text& second, std::
 }
 
 std::string AddTianfuListUI::GetAptitudeDes(AptitudeType k) {
-    return TextTable::FormatWith(kDesFormat, TextTable::GetText(526), AttrNames(PeoManager::GetAptitudeWeights(k)));
+    return TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::PillRaises),
+                             AttrNames(PeoManager::GetAptitudeWeights(k)));
 }
 
 std::string AddTianfuListUI::GetElementDes(ElementType e) {
-    return TextTable::FormatWith(kDesFormat, JingjieInfo::GetElementDesHead(e),
-                                 AttrNames(PeoManager::GetElementWeights(e)));
+    return TextTable::Format(Txt::LabelFormat, JingjieInfo::GetElementDesHead(e),
+                             AttrNames(PeoManager::GetElementWeights(e)));
 }
 
 void AddTianfuListUI::BindPillRow(BaseUI& panel, ListCell& cell) {
@@ -139,10 +140,11 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
 
     const int32_t lvl = p.GetTianfuLvl();
     const int32_t big = p.GetJingjie().biglvl;
-    lvlText->SetText(Label(TextTable::GetText(422), PeoManager::GetJingjieName(lvl)));
+    lvlText->SetText(Label(TextTable::GetText(Txt::TianfuLvl), PeoManager::GetJingjieName(lvl)));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetTianfuLvlInfo().complete, lvl, big, bag,
-                    TextTable::Format(420, PeoManager::GetJingjieName(lvl), PeoManager::GetJingjieName(lvl + 1)),
-                    TextTable::GetText(421));
+                    TextTable::Format(Txt::TianfuLvlUp, PeoManager::GetJingjieName(lvl),
+                                      PeoManager::GetJingjieName(lvl + 1)),
+                    TextTable::GetText(Txt::TianfuLvlUpNeed));
 
     AttrDict attrs;
     PeoManager::AddTianfuAttrs(lvl, attrs,
@@ -163,10 +165,11 @@ void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     PillRow& r = cell.GetParts<PillRow>();
     r.des->SetText(GetAptitudeDes(k));
     r.title->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetAptitudeName(k), info.value, info.cap));
-    r.rate->SetText(Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
+    r.rate->SetText(Label(TextTable::GetText(Txt::PillSuccessRate),
+                          TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
     if (info.value >= info.cap) {
         r.pill->SetInteractable(false);
-        r.caption->SetText(TextTable::Format(427, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.caption->SetText(TextTable::Format(Txt::TianfuPillCapped, PeoManager::GetJingjieName(info.lvl + 1)));
     } else {
         const auto [item, itemLvl] = GetAptitudePill(k, info.lvl);
         r.caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),
@@ -194,11 +197,12 @@ int AddTianfuListUI::UsePill(AptitudeType k, bool notify) {
     if (r < p) {
         player->AddAptitude(k, 1);
         if (notify)
-            Notice(TextTable::FormatWith(kPillNoticeFormat, TextTable::GetText(212), JingjieInfo::GetAptitudeName(k),
-                                         1));
+            Notice(TextTable::Format(Txt::PillGainNotice, TextTable::GetText(Txt::PillTaken),
+                                     JingjieInfo::GetAptitudeName(k),
+                                     1));
         return kPillSuccess;
     }
-    if (notify) Notice(TextTable::GetText(211));
+    if (notify) Notice(TextTable::GetText(Txt::PillFailed));
     return kPillFailure;
 }
 
@@ -212,7 +216,7 @@ void AddTianfuListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
         PillTally tally;
         while (tally.Count(UsePill(k, false))) {
         }
-        Notice(TextTable::Format(783, tally.successes, tally.failures));
+        Notice(TextTable::Format(Txt::PillTally, tally.successes, tally.failures));
     }
     Refresh(false);
 }
@@ -226,7 +230,7 @@ void AddTianfuListUI::UseAllPills() {
         }
     }
     Refresh(false);
-    Notice(TextTable::Format(783, tally.successes, tally.failures));
+    Notice(TextTable::Format(Txt::PillTally, tally.successes, tally.failures));
 }
 
 void AddTianfuListUI::LvlUp() {
@@ -240,7 +244,7 @@ void AddTianfuListUI::LvlUp() {
         if (TierLvlUpBlock::Pay(data.itemManager, GetLvlUpCost(lvl))) {
             player->TianfuLvlUp();
             Refresh(false);
-            Notice(TextTable::GetText(429));
+            Notice(TextTable::GetText(Txt::TianfuLvlUpDone));
             data.achieveManager.SetAchieveProgress(AchieveType::tf_lvl, player->GetTianfuLvl());
             return;
         }

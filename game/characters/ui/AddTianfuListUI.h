@@ -88,15 +88,12 @@ public:
     static constexpr const char* kCellPillAll = "pillAll";
 
     // Fixed formats of the panel's composed texts.
-    static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
     static constexpr std::string_view kRowTitleFormat = "{0}  {1}/{2}";
     static constexpr std::string_view kPillCaptionFormat = "{0}\n{1}";
     static constexpr std::string_view kBuyCaptionFormat = TierLvlUpBlock::kBuyCaptionFormat;
     static constexpr std::string_view kCostLineFormat = TierLvlUpBlock::kCostLineFormat;
     static constexpr std::string_view kAttr4Format = "{0}\n{1}\n{2}\n{3}";
     static constexpr std::string_view kAttr3Format = "{0}\n{1}\n{2}";
-    static constexpr std::string_view kDesFormat = "{0}：{1}";
-    static constexpr std::string_view kDesJoinFormat = "{0}、{1}";
 
     PanelId GetPanelId() override { return PanelId::addtianfulistui; }
     void Init() override;

@@ -114,7 +114,7 @@ void JingMaiListUI::Init() {
     recycleButton = BindButton(kRecyclePath, [this] { OnRecycleClick(); });
     BindButton(kTrainAllPath, [this] { OnTrainAllClick(); });
 
-    Bind<eng::Text>(kCurrencyLabelPath)->SetText(TextTable::GetText(444));
+    Bind<eng::Text>(kCurrencyLabelPath)->SetText(TextTable::GetText(Txt::JingMaiCurrencyLabel));
     const char* togglePaths[2] = {kLingshiTogglePath, kXianyuTogglePath};
     for (int k = 0; k < 2; ++k) {
         eng::Toggle* t = Bind<eng::Toggle>(togglePaths[k]);
@@ -171,15 +171,16 @@ void JingMaiListUI::Refresh() {
         Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(p.GetMoney(CurrencyType::lingshi))),
         Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
               Util::FormatBigNumText(p.GetMoney(CurrencyType::xianyu)))));
-    tierText->SetText(Label(TextTable::GetText(431), PeoManager::GetJingjieName(tier.lvl)));
+    tierText->SetText(Label(TextTable::GetText(Txt::JingMaiTier), PeoManager::GetJingjieName(tier.lvl)));
     tierUpCaption->SetText(
-        TextTable::Format(432, PeoManager::GetJingjieName(tier.lvl), PeoManager::GetJingjieName(tier.lvl + 1)));
+        TextTable::Format(Txt::JingMaiTierUp, PeoManager::GetJingjieName(tier.lvl),
+                          PeoManager::GetJingjieName(tier.lvl + 1)));
 
     bool canTierUp = false;
     bool showBuy = false;
     std::string require;
     if (!tier.complete) {
-        require = TextTable::GetText(433);
+        require = TextTable::GetText(Txt::JingMaiTierUpNeed);
     } else if (tier.lvl < GetMaxTier()) {
         const int64_t need = GetTierItemNeed(tier.lvl);
         const int64_t have = data->itemManager.GetItemCount(kTierItem, kTierItemLvl);
@@ -188,12 +189,12 @@ void JingMaiListUI::Refresh() {
                                         TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(need)));
         canTierUp = have >= need;
     } else {
-        require = std::string(kTopTierText);
+        require = TextTable::GetText(Txt::JingMaiTopTier);
     }
     requireText->SetText(require);
     tierUpButton->SetInteractable(canTierUp);
     buyButton->node().SetActive(showBuy);
-    buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), GetTierItemName()));
+    buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(Txt::Buy), GetTierItemName()));
     recycleButton->node().SetActive(tier.lvl >= kBuyBackFromTier);
 }
 
@@ -211,11 +212,11 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     r.name->SetText(JingjieInfo::GetJingMaiName(static_cast<JingMaiType>(k)));
     const auto [type, value] = PeoManager::GetJingMaiBonus(k, lvl, exp, need);
     r.attr->SetText(GfManager::GetAttrText(type, value));
-    MainFunUI::SetProgressBar(r.bar, 119, exp, need);
+    MainFunUI::SetProgressBar(r.bar, Txt::JingMaiProgress, exp, need);
 
     if (need <= exp) {
         r.train->SetInteractable(false);
-        r.trainCaption->SetText(TextTable::Format(443, PeoManager::GetJingjieName(lvl + 1)));
+        r.trainCaption->SetText(TextTable::Format(Txt::JingMaiFullAwaiting, PeoManager::GetJingjieName(lvl + 1)));
         return;
     }
     const auto [c, price] = GetTrainCost(lvl);
@@ -250,7 +251,7 @@ bool JingMaiListUI::TrainOnce(int k, bool showNotices) {
     const double gain = track.GetRateAt(lvl);
     track.AddExp(gain);
     if (showNotices)
-        Notice(TextTable::FormatWith(kTrainNoticeFormat, JingjieInfo::GetJingMaiName(type), Util::FormatDouble(gain)));
+        Notice(TextTable::Format(Txt::JingMaiTrainNotice, JingjieInfo::GetJingMaiName(type), Util::FormatDouble(gain)));
     return true;
 }
 
@@ -272,7 +273,7 @@ void JingMaiListUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
             if (!TrainOnce(k, false)) break;
             ++count;
         }
-        Notice(TextTable::Format(410, JingjieInfo::GetJingMaiName(meridian), count));
+        Notice(TextTable::Format(Txt::JingMaiTrainedTimes, JingjieInfo::GetJingMaiName(meridian), count));
     } else if (type == kClickTrainOnce) {
         TrainOnce(k, true);
     }
@@ -285,7 +286,7 @@ void JingMaiListUI::OnTrainAllClick() {
     int trained = 0;
     for (int k = 0; k < kMeridians; ++k)
         if (TrainOnce(k, false)) ++trained;
-    Notice(TextTable::FormatWith(kTrainAllNoticeFormat, trained));
+    Notice(TextTable::Format(Txt::JingMaiTrainAllNotice, trained));
     Refresh();
 }
 
@@ -301,7 +302,7 @@ void JingMaiListUI::OnTierUpClick() {
         data.itemManager.TakeItem(kTierItem, kTierItemLvl, need);
         player->JingMaiTierUp();
         Refresh();
-        Notice(TextTable::GetText(434));
+        Notice(TextTable::GetText(Txt::JingMaiTierUpDone));
         data.achieveManager.SetAchieveProgress(AchieveType::jm_lvl, player->GetJingMaiTier().lvl);
         return;
     }
@@ -331,16 +332,16 @@ void JingMaiListUI::OnRecycleClick() {
     if (!gm) return;
     const int64_t m = gm->GetGameData().itemManager.GetItemCount(kTierItem, kTierItemLvl);
     if (m <= 0) {
-        Notice(kNothingToRecycleText);
+        Notice(TextTable::GetText(Txt::JingMaiNothingToRecycle));
         return;
     }
     TipsBoxUI* box = gm->GetTipsBox();
     if (!box) return;
     TipsBoxInfo info;
-    info.des = TextTable::FormatWith(kRecycleQuestionFormat, GetTierItemName(), kTierItemBuyBack,
-                                     Util::FormatBigNum(BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(m)));
-    info.btnTitle[0] = TextTable::GetText(2);
-    info.btnTitle[1] = TextTable::GetText(3);
+    info.des = TextTable::Format(Txt::JingMaiRecycleQuestion, GetTierItemName(), kTierItemBuyBack,
+                                 Util::FormatBigNum(BigNum::FromLong(kTierItemBuyBack) * BigNum::FromLong(m)));
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
+    info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
     info.onClickEvent = [this](int32_t button) { return OnRecycleAnswer(button); };
     box->ShowTips(info);
 }
@@ -357,7 +358,7 @@ int32_t JingMaiListUI::OnRecycleAnswer(int32_t button) {
     player->AddMoney(CurrencyType::xianyu, paid);
     data->itemManager.TakeItem(kTierItem, kTierItemLvl, d);
     Refresh();
-    Notice(TextTable::FormatWith(kRecycleNoticeFormat, Util::FormatBigNum(paid)));
+    Notice(TextTable::Format(Txt::JingMaiRecycleNotice, Util::FormatBigNum(paid)));
     return 0;
 }
 

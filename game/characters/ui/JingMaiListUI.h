@@ -66,12 +66,6 @@ public:
     static constexpr std::string_view kMoneyFormat = "{0}    {1}";
     static constexpr std::string_view kBuyCaptionFormat = "{0}{1}";
     static constexpr std::string_view kRequireFormat = "{0}  {1}";
-    static constexpr std::string_view kTrainNoticeFormat = "{0}修为+{1}";
-    static constexpr std::string_view kTrainAllNoticeFormat = "一键修炼：{0}条经脉各修炼一次";
-    static constexpr std::string_view kTopTierText = "经脉已臻化境，无可再进";
-    static constexpr std::string_view kRecycleQuestionFormat = "以每枚{1}仙玉回收全部{0}，共得{2}仙玉？";
-    static constexpr std::string_view kRecycleNoticeFormat = "回收所得：仙玉+{0}";
-    static constexpr std::string_view kNothingToRecycleText = "行囊中并无可回收之物";
 
     PanelId GetPanelId() override { return PanelId::jingmailistui; }
     void Init() override;

@@ -37,7 +37,6 @@ void LingHuanUI::Init() {
     titleText = Bind<eng::Text>(kTitlePath);
     attr0Text = Bind<eng::Text>(kAttr0Path);
     attr1Text = Bind<eng::Text>(kAttr1Path);
-    titleText->SetText(kTitleText);
     BindButton(kBackPath, [this] { OnBack(); });
     listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromChild(kRowPath), kRowGap);
     Close();
@@ -82,13 +81,14 @@ void LingHuanUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     if (!player) return;
     const int32_t b = static_cast<int32_t>(row.GetId());
     RingRow& r = cell.GetParts<RingRow>();
-    r.name->SetText(TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b), TextTable::GetText(789)));
+    r.name->SetText(TextTable::FormatWith(kPairFormat, PeoManager::GetJingjieName(b),
+                                          TextTable::GetText(Txt::LingHuanName)));
     const int64_t fill = player->GetLinghuanFill(b);
     const int64_t max = PeoManager::GetLinghuanRange(b).second;
-    const std::string unit = TextTable::GetText(790);
+    const std::string unit = TextTable::GetText(Txt::PointsUnit);
     if (fill < 1) {
-        r.fill->SetText(kNoRingText);
-        r.bonus->SetText(kNoRingText);
+        r.fill->SetText(TextTable::GetText(Txt::LingHuanNoRing));
+        r.bonus->SetText(TextTable::GetText(Txt::LingHuanNoRing));
     } else {
         r.fill->SetText(TextTable::FormatWith(kPairFormat, fill, unit));
         r.bonus->SetText(GfManager::FormatAttrValue(PeoManager::GetLinghuanBonus(b, fill), true));

@@ -38,11 +38,9 @@ public:
     static constexpr const char* kRowMaxChild = "max";
 
     // Fixed texts of the panel.
-    static constexpr std::string_view kTitleText = "灵环";
     static constexpr std::string_view kPairFormat = "{0}{1}";
     static constexpr std::string_view kFourAttrFormat = "{0}    {1}\n{2}    {3}";
     static constexpr std::string_view kThreeAttrFormat = "{0}    {1}\n{2}";
-    static constexpr std::string_view kNoRingText = "未凝聚";
 
     PanelId GetPanelId() override { return PanelId::linghuanui; }
     void Init() override;

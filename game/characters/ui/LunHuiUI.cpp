@@ -88,15 +88,15 @@ void LunHuiUI::Refresh() {
     const double nextLvlRate = PeoManager::CalcLunhuiLvlRate(bestLvl);
     const double nextAgeRate = PeoManager::CalcLunhuiAgeRate(shownAge);
     ShowRow(0,
-            TextTable::FormatWith(kLvlFormat, JingjieInfo::GetJingjieInfoByTotal(p.GetLunhuiLvl()).name,
-                                  Rate(p.GetLunhuiLvlRate())),
-            TextTable::FormatWith(kLvlFormat, JingjieInfo::GetJingjieInfoByTotal(bestLvl).name, Rate(nextLvlRate)),
-            TextTable::GetText(232));
-    ShowRow(1, TextTable::FormatWith(kAgeFormat, age, Rate(p.GetLunhuiAgeRate())),
-            TextTable::FormatWith(kAgeFormat, shownAge, Rate(nextAgeRate)), TextTable::GetText(232));
-    ShowRow(2, TextTable::FormatWith(kTianjieFormat, p.GetLunhuiTianjie()),
-            TextTable::FormatWith(kTianjieFormat, bestTianjie), TextTable::GetText(233));
-    summaryText->SetText(TextTable::FormatWith(kSummaryFormat, Rate(nextLvlRate), Rate(nextAgeRate), bestTianjie));
+            TextTable::Format(Txt::LunHuiLvlValue, JingjieInfo::GetJingjieInfoByTotal(p.GetLunhuiLvl()).name,
+                              Rate(p.GetLunhuiLvlRate())),
+            TextTable::Format(Txt::LunHuiLvlValue, JingjieInfo::GetJingjieInfoByTotal(bestLvl).name, Rate(nextLvlRate)),
+            TextTable::GetText(Txt::LunHuiBonus));
+    ShowRow(1, TextTable::Format(Txt::LunHuiAgeValue, age, Rate(p.GetLunhuiAgeRate())),
+            TextTable::Format(Txt::LunHuiAgeValue, shownAge, Rate(nextAgeRate)), TextTable::GetText(Txt::LunHuiBonus));
+    ShowRow(2, TextTable::Format(Txt::LunHuiTianjieValue, p.GetLunhuiTianjie()),
+            TextTable::Format(Txt::LunHuiTianjieValue, bestTianjie), TextTable::GetText(Txt::LunHuiTianjieRecord));
+    summaryText->SetText(TextTable::Format(Txt::LunHuiSummary, Rate(nextLvlRate), Rate(nextAgeRate), bestTianjie));
 }
 
 }  // namespace lingtai

@@ -26,12 +26,6 @@ public:
     static constexpr const char* kNextLifeChild = "next";
     static constexpr const char* kLabelChild = "label";
 
-    // Fixed formats of the rows and the summary.
-    static constexpr std::string_view kLvlFormat = "境界 {0}\n收益+{1}";
-    static constexpr std::string_view kAgeFormat = "岁录 {0}\n收益+{1}";
-    static constexpr std::string_view kTianjieFormat = "{0}重";
-    static constexpr std::string_view kSummaryFormat = "来世承继\n境界收益+{0}，岁录收益+{1}，天劫{2}重";
-
     PanelId GetPanelId() override { return PanelId::lunhuiui; }
     void Init() override;
     void Open() override;

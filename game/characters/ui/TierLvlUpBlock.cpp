@@ -38,13 +38,13 @@ void TierLvlUpBlock::Show(const LvlUpCost& cost, bool full, int32_t lvl, int32_t
             TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(cost.count)));
         canLvlUp = have >= cost.count;
     } else {
-        costLine = TextTable::Format(222, PeoManager::GetJingjieName(lvl + 1));
+        costLine = TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(lvl + 1));
     }
     lvlUpCost->SetText(costLine);
     lvlUpButton->SetInteractable(canLvlUp);
     buyButton->node().SetActive(showBuy);
     if (showBuy)
-        buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(569), itemName));
+        buyCaption->SetText(TextTable::FormatWith(kBuyCaptionFormat, TextTable::GetText(Txt::Buy), itemName));
 }
 
 bool TierLvlUpBlock::Pay(ItemManager& bag, const LvlUpCost& cost) {

@@ -55,7 +55,8 @@ void TuPoRecordListUI::Refresh(bool scrollToTop) {
     }
     const int64_t attempts = successes + failures;
     const float rate = attempts > 0 ? static_cast<float>(successes) / static_cast<float>(attempts) : 0.f;
-    summaryText->SetText(TextTable::Format(296, attempts, successes, failures, TextTable::FormatPercent(rate)));
+    summaryText->SetText(TextTable::Format(Txt::TuPoRecordSummary, attempts, successes, failures,
+                                           TextTable::FormatPercent(rate)));
 }
 
 void TuPoRecordListUI::OnBackClick() {

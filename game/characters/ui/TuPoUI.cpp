@@ -92,29 +92,31 @@ void TuPoUI::Refresh() {
     const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
     curLvlText->SetText(Label(MainFunUI::RealmTierTitle(big), p.GetJingjie().name));
     nextLvlText->SetText(Label(MainFunUI::RealmTierTitle(nextBig), PeoManager::GetJingjieInfo(nextBig, nextSmall).name));
-    termsTitleText->SetText(TextTable::GetText(139));
+    termsTitleText->SetText(TextTable::GetText(Txt::TuPoTermsTitle));
 
     terms.clear();
     const DuJieTermCounts counts = PeoManager::GetDujieTerms(terms, p);
-    termsSummaryText->SetText(TextTable::FormatWith(kSummaryFormat, TextTable::GetText(817), counts.requiredMet,
-                                                    counts.required, TextTable::GetText(886), counts.optionalMet,
+    termsSummaryText->SetText(TextTable::FormatWith(kSummaryFormat, TextTable::GetText(Txt::TuPoRequired),
+                                                    counts.requiredMet,
+                                                    counts.required, TextTable::GetText(Txt::TuPoOptional),
+                                                    counts.optionalMet,
                                                     counts.optional));
     FillTermRows(terms, big);
     tupoButton->SetInteractable(counts.requiredMet >= counts.required);
 
     const TupoRates odds = PeoManager::GetTupoRates(big, small, p.GetTupoBoost(0), p.GetTupoBoost(1), p.GetTupoBoost(2));
     ShowBoostBox(boosts[0], 0, big,
-                 Label(TextTable::GetText(140),
-                       TextTable::FormatWith(kSuccessValueFormat, TextTable::FormatPercent(odds.finalSuccess),
-                                             RateNumber(odds.baseSuccess), RateNumber(odds.successGain),
-                                             RateNumber(odds.failBonus))),
+                 Label(TextTable::GetText(Txt::TuPoSuccessRate),
+                       TextTable::Format(Txt::TuPoSuccessValue, TextTable::FormatPercent(odds.finalSuccess),
+                                         RateNumber(odds.baseSuccess), RateNumber(odds.successGain),
+                                         RateNumber(odds.failBonus))),
                  p.GetTupoBoost(0));
     ShowBoostBox(boosts[1], 1, big,
-                 Label(TextTable::GetText(142),
-                       TextTable::FormatWith(kLossValueFormat, TextTable::FormatPercent(odds.finalLoss),
-                                             RateNumber(odds.baseLoss), RateNumber(odds.lossCut))),
+                 Label(TextTable::GetText(Txt::TuPoLoss),
+                       TextTable::Format(Txt::TuPoLossValue, TextTable::FormatPercent(odds.finalLoss),
+                                         RateNumber(odds.baseLoss), RateNumber(odds.lossCut))),
                  p.GetTupoBoost(1));
-    failCountText->SetText(TextTable::Format(147, p.GetTupoBoost(2)));
+    failCountText->SetText(TextTable::Format(Txt::TuPoFailStreak, p.GetTupoBoost(2)));
 
     ShowPillButton(pills[0], 0, xiuweiPillStep, bag.GetItemCount(PillItem(0), 0));
     ShowPillButton(pills[1], 1, battleExpPillStep, bag.GetItemCount(PillItem(1), 0));
@@ -132,29 +134,31 @@ void TuPoUI::FillTermRows(const std::vector<DuJieTermInfo>& list, int32_t big) {
 }
 
 std::string TuPoUI::GetRankText(int32_t position) {
-    if (position < 0) return TextTable::GetText(257);
-    return TextTable::FormatWith(kRankFormat, 10 - position);
+    if (position < 0) return TextTable::GetText(Txt::TuPoUnranked);
+    return TextTable::Format(Txt::TuPoRank, 10 - position);
 }
 
 std::string TuPoUI::GetTermText(const DuJieTermInfo& term, int32_t big) {
     const std::string pair = TextTable::FormatHaveNeed(term.curv, term.needv);
     switch (term.type) {
-        case DuJieTermType::lvlexp: return Label(TextTable::GetText(51), pair);
-        case DuJieTermType::battleexp: return Label(TextTable::GetText(52), pair);
-        case DuJieTermType::zdl: return Label(TextTable::GetText(28), pair);
-        case DuJieTermType::wulinggen: return Label(TextTable::GetText(490), pair);
+        case DuJieTermType::lvlexp: return Label(TextTable::GetText(Txt::Xiuwei), pair);
+        case DuJieTermType::battleexp: return Label(TextTable::GetText(Txt::BattleExp), pair);
+        case DuJieTermType::zdl: return Label(TextTable::GetText(Txt::CombatPower), pair);
+        case DuJieTermType::wulinggen: return Label(TextTable::GetText(Txt::ItemDyOtherWxlyName), pair);
         case DuJieTermType::linghuan: {
             const std::string state =
-                term.isfinish ? TextTable::GetText(794) : TextTable::Emphasize(TextTable::GetText(795));
-            return Label(TextTable::Format(793, PeoManager::GetJingjieName(big)),
-                         state + TextTable::FormatWith(kLinghuanValueFormat, Util::FormatDouble(term.curv),
-                                                       Util::FormatDouble(term.needv), TextTable::GetText(790)));
+                term.isfinish ? TextTable::GetText(Txt::TuPoTermMet)
+                              : TextTable::Emphasize(TextTable::GetText(Txt::TuPoTermNotMet));
+            return Label(TextTable::Format(Txt::TuPoLinghuanTerm, PeoManager::GetJingjieName(big)),
+                         state + TextTable::Format(Txt::TuPoLinghuanValue, Util::FormatDouble(term.curv),
+                                                   Util::FormatDouble(term.needv),
+                                                   TextTable::GetText(Txt::PointsUnit)));
         }
         case DuJieTermType::xianbang: {
             std::string rank = GetRankText(static_cast<int32_t>(term.curv));
             if (term.curv < 0) rank = TextTable::Emphasize(rank);
-            return Label(TextTable::Format(885, PeoManager::GetJingjieName(big)),
-                         TextTable::FormatWith(kXianbangValueFormat, rank, TextTable::GetText(886)));
+            return Label(TextTable::Format(Txt::TuPoXianbangTerm, PeoManager::GetJingjieName(big)),
+                         TextTable::Format(Txt::TuPoXianbangValue, rank, TextTable::GetText(Txt::TuPoOptional)));
         }
     }
     return Label("", "");
@@ -169,16 +173,18 @@ void TuPoUI::ShowBoostBox(const BoostBox& box, int which, int32_t big, const std
     const auto [item, lvl] = GetBoostItem(big, which);
     const int64_t have = gm ? gm->GetGameData().itemManager.GetItemCount(item, lvl) : 0;
     box.value->SetText(value);
-    box.des->SetText(TextTable::GetText(which == 0 ? 143 : 144));
+    box.des->SetText((which == 0 ? TextTable::GetText(Txt::TuPoBoostPoJingDes)
+                                 : TextTable::GetText(Txt::TuPoBoostHuYuanDes)));
     box.item->SetText(TextTable::FormatWith(kItemLineFormat, ItemManager::GetItemConfig(item, lvl).GetName(),
                                             TextTable::FormatHaveNeed(static_cast<double>(have), 1)));
-    box.count->SetText(which == 0 ? TextTable::Format(145, used) : TextTable::Format(146, used));
+    box.count->SetText(which == 0 ? TextTable::Format(Txt::TuPoBoostPoJingUsed, used)
+                                  : TextTable::Format(Txt::TuPoBoostHuYuanUsed, used));
 }
 
 std::pair<int64_t, std::string> TuPoUI::GetPillAmount(int step) {
     const int entry = ((step % 6) + 6) % 6;
     const int64_t amount = kPillAmounts[entry];
-    if (amount == 0) return {0, std::string(kAllPillsText)};
+    if (amount == 0) return {0, TextTable::GetText(Txt::TuPoAllPills)};
     return {amount, TextTable::FormatWith(kAmountFormat, amount)};
 }
 
@@ -203,7 +209,7 @@ void TuPoUI::UseBoostItem(int which) {
     ItemManager& bag = gm->GetGameData().itemManager;
     const auto [item, lvl] = GetBoostItem(player->GetBigLvl(), which);
     if (bag.GetItemCount(item, lvl) <= 0) {
-        Notice(TextTable::Format(131, ItemManager::GetItemConfig(item, lvl).GetName()));
+        Notice(TextTable::Format(Txt::ShortOfNotice, ItemManager::GetItemConfig(item, lvl).GetName()));
         return;
     }
     bag.TakeItem(item, lvl, 1);
@@ -229,9 +235,10 @@ void TuPoUI::UsePills(int which) {
     const double gain = track.GetRate() * static_cast<double>(Util::GetRateScale()) * static_cast<double>(n);
     track.AddExp(gain);
     data.itemManager.TakeItem(item, 0, n);
-    Notice(TextTable::FormatWith(kPillNoticeFormat,
-                                 TextTable::Format(231, ItemManager::GetItemConfig(item, 0).GetName(), n),
-                                 TextTable::GetText(which == 0 ? 51 : 52), Util::FormatDouble(gain)));
+    Notice(TextTable::Format(Txt::PillGainNotice,
+                             TextTable::Format(Txt::TuPoPillUsed, ItemManager::GetItemConfig(item, 0).GetName(), n),
+                             (which == 0 ? TextTable::GetText(Txt::Xiuwei) : TextTable::GetText(Txt::BattleExp)),
+                             Util::FormatDouble(gain)));
     data.achieveManager.AddAchieveProgress(which == 0 ? AchieveType::use_xiuweidan : AchieveType::use_battleexpdan,
                                            n);
     Refresh();
@@ -276,9 +283,9 @@ void TuPoUI::TryTuPo() {
         const int64_t lifespanBefore = p.GetLifespan();
         const bool rose = p.Tupo();
         if (rose && !p.IsTianjieStage())
-            Notice(TextTable::Format(226, p.GetJingjie().bigname, p.GetLifespan() - lifespanBefore));
+            Notice(TextTable::Format(Txt::TuPoSuccessRealm, p.GetJingjie().bigname, p.GetLifespan() - lifespanBefore));
         else
-            Notice(TextTable::GetText(174));
+            Notice(TextTable::GetText(Txt::TuPoSuccess));
         Close();
     } else {
         const TupoLoss loss = p.TupoFailLoss(odds.finalLoss);
@@ -286,7 +293,8 @@ void TuPoUI::TryTuPo() {
         record.SetXiuweiLoss(loss.xiuwei);
         record.SetBattleExpLoss(loss.battleexp);
         p.AddTuPoRecord(record);
-        Notice(TextTable::Format(141, Util::FormatDouble(loss.xiuwei), Util::FormatDouble(loss.battleexp)));
+        Notice(TextTable::Format(Txt::TuPoFailNotice, Util::FormatDouble(loss.xiuwei),
+                                 Util::FormatDouble(loss.battleexp)));
         p.AddTupoBoost(2);
         Refresh();
     }

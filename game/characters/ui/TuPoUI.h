@@ -52,16 +52,9 @@ public:
 
     // Fixed formats of the panel's composed texts.
     static constexpr std::string_view kSummaryFormat = "{0} {1}/{2}      {3} {4}/{5}";
-    static constexpr std::string_view kSuccessValueFormat = "{0}（基础{1}  丹药+{2}  失败+{3}）";
-    static constexpr std::string_view kLossValueFormat = "{0}（基础{1}  丹药-{2}）";
     static constexpr std::string_view kRateNumberFormat = "{:.2f}";
     static constexpr std::string_view kItemLineFormat = "{0}  {1}";
-    static constexpr std::string_view kLinghuanValueFormat = "（{0}/{1}{2}）";
-    static constexpr std::string_view kXianbangValueFormat = "{0}（{1}）";
-    static constexpr std::string_view kRankFormat = "第{0}名";
     static constexpr std::string_view kAmountFormat = "×{0}";
-    static constexpr std::string_view kAllPillsText = "全部";
-    static constexpr std::string_view kPillNoticeFormat = "{0}，{1}+{2}";
     static constexpr int64_t kPillAmounts[6] = {1, 10, 99, 999, 9999, 0};
 
     PanelId GetPanelId() override { return PanelId::tupoui; }

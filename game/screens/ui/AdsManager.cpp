@@ -23,7 +23,7 @@ AdsManager::~AdsManager() {
 eng::AdsConfig AdsManager::MakeConfig() {
     eng::AdsConfig c;
     c.appId = adsappid;
-    c.appName = gamename;
+    c.appName = gamename.empty() ? TextTable::GetText(Txt::GameTitle) : gamename;
     c.useMediation = true;
     c.debug = false;
     c.segment.age = 18;
@@ -77,7 +77,7 @@ void AdsManager::PlayRewardAd(std::function<void()> action) {
         }
     }
     LoadAds();
-    const std::string& text = TextTable::GetText(kNoVideoTextId);
+    const std::string& text = TextTable::GetText(Txt::AdNoVideo);
     GameManager* gm = GameManager::Instance();
     if (FloatTips* tips = gm ? gm->GetFloatTips() : nullptr)
         tips->ShowFloatTips(text, kNoticeSeconds);

@@ -21,14 +21,13 @@ namespace lingtai {
 class AdsManager : public eng::Component {
 public:
     static constexpr const char* kPlacementId = "lingtai_reward_video";
-    static constexpr const char* default_gamename = "灵台";
-    // Notice when no video is ready.
-    static constexpr int kNoVideoTextId = 472;
+    // How long the notice that no video is ready stays.
     static constexpr float kNoticeSeconds = 2.6f;
 
     // Configuration of the ad service.
     static inline std::string adsappid = "lingtai-desktop";
-    static inline std::string gamename = default_gamename;
+    // The app's name for the service; empty: the game's title.
+    static inline std::string gamename;
 
     AdsManager();
     ~AdsManager() override;

@@ -37,7 +37,7 @@ template <typename Weights>
 std::string AttrNames(const Weights& weights) {
     std::string out;
     for (const auto& [attr, weight] : weights) {
-        if (!out.empty()) out += InitPeoInfoUI::kDesAttrSeparator;
+        if (!out.empty()) out += TextTable::GetText(Txt::ListSeparator);
         out += GfManager::GetAttrName(attr);
     }
     return out;
@@ -113,19 +113,22 @@ void InitPeoInfoUI::Refresh() {
     for (int e = 0; e < kElementCount; ++e) elements[e] = DescribeElement(static_cast<ElementType>(e));
     std::string aptitudes[kAptitudeCount];
     for (int a = 0; a < kAptitudeCount; ++a) aptitudes[a] = DescribeAptitude(static_cast<AptitudeType>(a));
-    const std::string elementBlock = TextTable::Format(150, elements[0], elements[1], elements[2], elements[3],
+    const std::string elementBlock = TextTable::Format(Txt::InitLinggenBlock, elements[0], elements[1], elements[2],
+                                                       elements[3],
                                                        elements[4], elements[5], elements[6], elements[7]);
     const std::string aptitudeBlock =
-        TextTable::Format(149, aptitudes[0], aptitudes[1], aptitudes[2], aptitudes[3], aptitudes[4]);
-    desText->SetText(TextTable::FormatWith(kDesFormat, elementBlock, TextTable::GetText(697), aptitudeBlock));
+        TextTable::Format(Txt::InitAptitudeBlock, aptitudes[0], aptitudes[1], aptitudes[2], aptitudes[3], aptitudes[4]);
+    desText->SetText(TextTable::FormatWith(kDesFormat, elementBlock, TextTable::GetText(Txt::LinggenHelp),
+                                           aptitudeBlock));
     ShowRerolls();
     singleButton->node().SetActive(true);
     const int32_t l = player->GetLunhuiLvl();
     if (l == 0) {
-        lunhuiText->SetText(TextTable::Format(887, kLunhuiPlaceholder, kLunhuiPlaceholder, kLunhuiPlaceholder));
+        lunhuiText->SetText(TextTable::Format(Txt::InitLunhuiLine, TextTable::GetText(Txt::None),
+                                              TextTable::GetText(Txt::None), TextTable::GetText(Txt::None)));
     } else {
         auto [big, small] = PeoManager::SplitTotalLvl(l);
-        lunhuiText->SetText(TextTable::Format(887, PeoManager::GetJingjieInfo(big, small).name,
+        lunhuiText->SetText(TextTable::Format(Txt::InitLunhuiLine, PeoManager::GetJingjieInfo(big, small).name,
                                               player->GetLunhuiLvlRate(), player->GetLunhuiAgeRate()));
     }
 }
@@ -164,12 +167,12 @@ void InitPeoInfoUI::RollAttributes(bool single) {
     std::vector<int32_t> list;
     const int32_t c = player->GetLinggenPoints(list);
     linggenBar->ShowPoints(list, JingjieInfo::GetLinggenTotalCap(0));
-    qualityText->SetText(TextTable::FormatWith(kQualityFormat, JingjieInfo::GetLinggenQualityText(0, c)));
+    qualityText->SetText(TextTable::Format(Txt::InitLinggenQuality, JingjieInfo::GetLinggenQualityText(0, c)));
 }
 
 void InitPeoInfoUI::ShowRerolls() {
-    adsCaption->SetText(TextTable::FormatWith(kAdsCaptionFormat, TextTable::GetText(770), kAdRerolls));
-    rerollCaption->SetText(TextTable::FormatWith(kRerollCaptionFormat, rerollsLeft));
+    adsCaption->SetText(TextTable::FormatWith(kAdsCaptionFormat, TextTable::GetText(Txt::AdRerollCaption), kAdRerolls));
+    rerollCaption->SetText(TextTable::Format(Txt::RerollCaption, rerollsLeft));
 }
 
 void InitPeoInfoUI::SetGender(bool gender) {
@@ -191,7 +194,7 @@ void InitPeoInfoUI::OnRandomClick(int what) {
         }
         case 2:
             if (rerollsLeft <= 0) {
-                Notice(771);
+                Notice(Txt::RerollsUsedUp);
                 break;
             }
             --rerollsLeft;
@@ -203,7 +206,7 @@ void InitPeoInfoUI::OnRandomClick(int what) {
     }
 }
 
-void InitPeoInfoUI::Notice(int textId) const { ShowNotice(TextTable::GetText(textId), kNoticeSeconds); }
+void InitPeoInfoUI::Notice(TxtId<0> textId) const { ShowNotice(TextTable::GetText(textId), kNoticeSeconds); }
 
 void InitPeoInfoUI::OnSingleRollClick() {
     PlaySound(SoundId::btn);
@@ -255,7 +258,7 @@ void InitPeoInfoUI::OnGivenNameEdit() {
 void InitPeoInfoUI::CheckFullName() {
     std::string ignored;
     if (FilterName(surnameField->GetText() + givenNameField->GetText(), ignored))
-        givenNameField->SetText(kDefaultGivenName);
+        givenNameField->SetText(TextTable::GetText(Txt::Nameless));
 }
 
 void InitPeoInfoUI::OnConfirm() {
@@ -263,11 +266,11 @@ void InitPeoInfoUI::OnConfirm() {
     auto* gm = GameManager::Instance();
     if (!gm || !player) return;
     if (surnameField->GetText().empty()) {
-        Notice(610);
+        Notice(Txt::EnterSurname);
         return;
     }
     if (givenNameField->GetText().empty()) {
-        Notice(611);
+        Notice(Txt::EnterGivenName);
         return;
     }
     player->SetSurname(surnameField->GetText());
@@ -284,14 +287,15 @@ void InitPeoInfoUI::OnConfirm() {
 
 std::string InitPeoInfoUI::DescribeAptitude(AptitudeType a) {
     const std::string des =
-        TextTable::FormatWith(kDesAttrsFormat, TextTable::GetText(526), AttrNames(PeoManager::GetAptitudeWeights(a)));
-    return TextTable::FormatWith(kDesLineFormat, JingjieInfo::GetAptitudeName(a), des);
+        TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::PillRaises),
+                          AttrNames(PeoManager::GetAptitudeWeights(a)));
+    return TextTable::Format(Txt::InitDesLine, JingjieInfo::GetAptitudeName(a), des);
 }
 
 std::string InitPeoInfoUI::DescribeElement(ElementType e) {
-    const std::string des = TextTable::FormatWith(kDesAttrsFormat, JingjieInfo::GetElementDesHead(e),
-                                                  AttrNames(PeoManager::GetElementWeights(e)));
-    return TextTable::FormatWith(kDesLineFormat, JingjieInfo::GetElementName(e), des);
+    const std::string des = TextTable::Format(Txt::LabelFormat, JingjieInfo::GetElementDesHead(e),
+                                              AttrNames(PeoManager::GetElementWeights(e)));
+    return TextTable::Format(Txt::InitDesLine, JingjieInfo::GetElementName(e), des);
 }
 
 }  // namespace lingtai

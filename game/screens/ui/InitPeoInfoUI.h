@@ -5,6 +5,7 @@
 // player edits the names, picks the gender and rerolls a few times (more
 // after a rewarded video), then confirms to enter the game.
 #include "game/characters/CharacterTypes.h"
+#include "game/shell/Txt.h"
 #include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
@@ -48,15 +49,8 @@ public:
     // Fixed formats and texts.
     static constexpr const char* kHeaderFormat = "{0}  {1}";
     static constexpr const char* kDesFormat = "{0}\n{1}\n{2}";
-    static constexpr const char* kDesLineFormat = "【{0}】{1}";
-    static constexpr const char* kDesAttrsFormat = "{0}：{1}";
-    static constexpr const char* kDesAttrSeparator = "、";
     static constexpr const char* kAdsCaptionFormat = "{0}+{1}";
-    static constexpr const char* kRerollCaptionFormat = "重塑根骨（{0}）";
-    static constexpr const char* kQualityFormat = "灵根品质：{0}";
-    static constexpr const char* kLunhuiPlaceholder = "无";
     static constexpr const char* kNameMask = "*";
-    static constexpr const char* kDefaultGivenName = "无名";
     // Name parts that open or close an element of the save text, and line
     // breaks and tabs: dropped from typed names. Other characters (& < " ')
     // stay; the save's writer escapes them.
@@ -106,7 +100,7 @@ public:
     eng::Toggle* GetGenderToggle(int i) const { return genderToggles[i == 0 ? 0 : 1]; }
 
 private:
-    void Notice(int textId) const;
+    void Notice(TxtId<0> textId) const;
 
     eng::InputField* surnameField = nullptr;
     eng::InputField* givenNameField = nullptr;

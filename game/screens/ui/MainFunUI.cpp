@@ -211,7 +211,7 @@ MainFunUI::ProgressBar MainFunUI::BindProgressBar(BaseUI& panel, eng::Node& root
     return bar;
 }
 
-void MainFunUI::SetProgressBar(const ProgressBar& bar, int textId, double current, double maximum) {
+void MainFunUI::SetProgressBar(const ProgressBar& bar, TxtId<0> textId, double current, double maximum) {
     // An empty need shows an empty bar rather than dividing by zero.
     const double t = maximum > 0 ? current / maximum : 0.0;
     bar.slider->SetValueWithoutNotify(static_cast<float>(t));
@@ -224,7 +224,7 @@ void MainFunUI::Notice(std::string_view text) const { ShowNotice(text, kNoticeSe
 
 void MainFunUI::NotBuilt() {
     PlaySound(SoundId::btn);
-    Notice(kNotBuiltText);
+    Notice(TextTable::GetText(Txt::NotBuiltYet));
 }
 
 // ---- handlers -------------------------------------------------------------------
@@ -244,8 +244,9 @@ void MainFunUI::OpenRoute(const Route& route) {
     const int32_t big = player ? player->GetBigLvl() : 0;
     if (route.minBigLvl > 0 && big < route.minBigLvl) {
         const std::string realm = PeoManager::GetJingjieName(route.minBigLvl);
-        Notice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm, TextTable::GetText(171))
-                                : TextTable::Format(222, realm));
+        Notice(route.idleNotice ? TextTable::FormatWith(kRealmNoticeFormat, realm,
+                                                        TextTable::GetText(Txt::UnlocksSuffix))
+                                : TextTable::Format(Txt::UnlocksAtRealm, realm));
         return;
     }
     gm->GetPanel(route.panel).Open();
@@ -266,7 +267,7 @@ void MainFunUI::OpenLianZhi(LianZhiMode mode) {
     PlaySound(SoundId::btn_func);
     auto player = gm->GetGameData().GetPlayer();
     if (mode == LianZhiMode::lianqi && (!player || player->GetBigLvl() <= 0)) {
-        Notice(TextTable::Format(222, PeoManager::GetJingjieName(1)));
+        Notice(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1)));
         return;
     }
     // The workshop opens on its own first page until its modes are built.
@@ -280,7 +281,7 @@ void MainFunUI::HelpCLick(int type) {
     if (type == 2) {
         gm->GetPanel(PanelId::bufflistui).Open();
     } else if (type == 0 || type == 1) {
-        gm->GetHelpUI().ShowHelp(kNotBuiltText);
+        gm->GetHelpUI().ShowHelp(TextTable::GetText(Txt::NotBuiltYet));
     }
 }
 
@@ -294,7 +295,7 @@ void MainFunUI::TogglePause() {
         gm->CheckPlayerDead(true);
         data.tickManager.halted = true;
     } else if (player && player->IsTianjieDue()) {
-        Notice(TextTable::GetText(519));
+        Notice(TextTable::GetText(Txt::TianjieBlocksTime));
         data.tickManager.halted = true;
     } else {
         data.tickManager.halted = !data.tickManager.halted;
@@ -334,7 +335,7 @@ void MainFunUI::RefreshBadges() {
 
 // ---- texts ------------------------------------------------------------------------
 
-std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(346 + bigLvl / 8); }
+std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(Txt::RealmTierTitles, bigLvl / 8); }
 
 std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
     GameData* data = CurrentData();
@@ -345,13 +346,13 @@ std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
 
 std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit, const PeoInfo& p) {
     const JingjieInfo j = p.GetJingjie();
-    const std::string nameLine = Label(TextTable::GetText(25), p.GetName());
+    const std::string nameLine = Label(TextTable::GetText(Txt::CardName), p.GetName());
     const std::string age = p.IsTianjieStage()
                                 ? TextTable::FormatWith(kOneSlotFormat, p.GetAge())
                                 : TextTable::FormatWith(kAgeNowMaxFormat, p.GetAge(), p.GetLifespan());
-    const std::string ageLine = Label(TextTable::GetText(26), age);
+    const std::string ageLine = Label(TextTable::GetText(Txt::CardAge), age);
     const std::string realmLine = Label(RealmTierTitle(j.biglvl), j.name);
-    const std::string powerLine = Label(TextTable::GetText(28), Util::FormatNum(PeoInfo::GetZdl(unit)));
+    const std::string powerLine = Label(TextTable::GetText(Txt::CombatPower), Util::FormatNum(PeoInfo::GetZdl(unit)));
     const std::string s = TextTable::FormatWith(kFourLineFormat, nameLine, ageLine, realmLine, powerLine);
 
     // The strongest element; a tie goes to the later one.
@@ -380,12 +381,12 @@ void MainFunUI::RefreshMainFun() {
 
     versionText->SetText(TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
     const int32_t day = data->GetDay();
-    dateText->SetText(TextTable::Format(14, data->GetYear(), day, Util::GetDaysPerYear()));
+    dateText->SetText(TextTable::Format(Txt::CalendarDate, data->GetYear(), day, Util::GetDaysPerYear()));
     daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));
     haltedMark->SetActive(clock.halted);
     runningMark->SetActive(!clock.halted);
-    ticksText->SetText(TextTable::FormatWith(kTicksFormat, clock.GetTickSpeed(true).first));
-    speedLineText->SetText(TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(487)));
+    ticksText->SetText(TextTable::Format(Txt::TicksPerSecond, clock.GetTickSpeed(true).first));
+    speedLineText->SetText(TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(Txt::SpeedUp)));
 
     const JingjieInfo j = p.GetJingjie();
     gender0->SetActive(!p.GetGender());
@@ -419,30 +420,33 @@ void MainFunUI::RefreshMainFun() {
         const int64_t countdown = p.GetTianjieCountdown();
         if (countdown >= 1) {
             const YearDay yd = Util::SplitYearDay(countdown);
-            tianjieCountdownText->SetText(TextTable::Format(503, TextTable::FormatYearDay(yd.year, yd.day)));
+            tianjieCountdownText->SetText(TextTable::Format(Txt::TianjieCountdown,
+                                                            TextTable::FormatYearDay(yd.year, yd.day)));
         } else {
-            tianjieCountdownText->SetText(TextTable::FormatWith(kOneSlotFormat, TextTable::GetText(507)));
+            tianjieCountdownText->SetText(TextTable::FormatWith(kOneSlotFormat,
+                                                                TextTable::GetText(Txt::TianjieArrived)));
         }
     }
 
-    dungeonHeaderText->SetText(Label(TextTable::GetText(126), kEmptyText));
+    dungeonHeaderText->SetText(Label(TextTable::GetText(Txt::MijingHeader), kEmptyText));
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [id, beaten, layers] = d.GetTrialInfo();
-    SetProgressBar(xiuweiBar, 51, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn);
-    SetProgressBar(battleExpBar, 52, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn);
+    SetProgressBar(xiuweiBar, Txt::Xiuwei, p.GetXiuweiTrack().GetExp(), r.xiuwei_set_sn);
+    SetProgressBar(battleExpBar, Txt::BattleExp, p.GetBattleExpTrack().GetExp(), r.battleexp_set_sn);
 
     ratesText->SetText(
         TextTable::FormatWith(kFourLineFormat,
-                              Label(TextTable::GetText(127), DungeonManager::GetStageTitle(id, beaten, layers)),
-                              Label(TextTable::GetText(69), TextTable::FormatRate(r.lingshi_cur_an)),
-                              Label(TextTable::GetText(51), TextTable::FormatRate(r.xiuwei_cur_an)),
-                              Label(TextTable::GetText(52), TextTable::FormatRate(r.battleexp_cur_an))));
+                              Label(TextTable::GetText(Txt::TrialProgress),
+                                    DungeonManager::GetStageTitle(id, beaten, layers)),
+                              Label(TextTable::GetText(Txt::CurrencyLingshi), TextTable::FormatRate(r.lingshi_cur_an)),
+                              Label(TextTable::GetText(Txt::Xiuwei), TextTable::FormatRate(r.xiuwei_cur_an)),
+                              Label(TextTable::GetText(Txt::BattleExp), TextTable::FormatRate(r.battleexp_cur_an))));
 
     const BigNum& lingshi = p.GetMoney(CurrencyType::lingshi);
     const bool cleared = d.IsTrialCleared();
     trialButton->node().SetActive(!cleared);
     if (!cleared) {
-        trialTitleText->SetText(TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(132),
+        trialTitleText->SetText(TextTable::FormatWith(kTwoPartFormat, TextTable::GetText(Txt::TrialChallenge),
                                                       DungeonManager::GetStageText(beaten + 1, layers)));
         const BigNum cost = d.GetChallengeCost();
         trialCostText->SetText(TextTable::FormatCost(CurrencyType::lingshi, cost, lingshi));
@@ -452,18 +456,18 @@ void MainFunUI::RefreshMainFun() {
     ringCostText->SetText(TextTable::FormatCost(CurrencyType::lingshi, ringCost, lingshi));
     ringRollButton->SetInteractable(!(lingshi < ringCost));
     const auto [ringLo, ringHi] = d.GetLingHuanRange();
-    ringRangeText->SetText(TextTable::Format(792, ringLo, ringHi));
+    ringRangeText->SetText(TextTable::Format(Txt::LingHuanRange, ringLo, ringHi));
 
-    attrHeaderText->SetText(Label(TextTable::GetText(35), kEmptyText));
+    attrHeaderText->SetText(Label(TextTable::GetText(Txt::AttrHeader), kEmptyText));
     auto num = [](double v) { return Util::FormatDouble(v); };
-    attrText0->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(36), num(u.hp)),
-                                             Label(TextTable::GetText(37), num(u.attack)),
-                                             Label(TextTable::GetText(38), num(u.defense)),
-                                             Label(TextTable::GetText(128), num(u.sudu))));
-    attrText1->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(39), num(u.baoji)),
-                                             Label(TextTable::GetText(40), num(u.renxing)),
-                                             Label(TextTable::GetText(41), num(u.shanbi)),
-                                             Label(TextTable::GetText(42), num(u.mingzhong))));
+    attrText0->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(Txt::AttrHp), num(u.hp)),
+                                             Label(TextTable::GetText(Txt::AttrAtk), num(u.attack)),
+                                             Label(TextTable::GetText(Txt::AttrDef), num(u.defense)),
+                                             Label(TextTable::GetText(Txt::AttrSudu), num(u.sudu))));
+    attrText1->SetText(TextTable::FormatWith(kFourLineFormat, Label(TextTable::GetText(Txt::AttrBaoji), num(u.baoji)),
+                                             Label(TextTable::GetText(Txt::AttrRengxing), num(u.renxing)),
+                                             Label(TextTable::GetText(Txt::AttrShanbi), num(u.shanbi)),
+                                             Label(TextTable::GetText(Txt::AttrMingzhong), num(u.mingzhong))));
 
     lingshiText->SetText(Label(TextTable::GetCurrencyName(CurrencyType::lingshi), Util::FormatBigNum(lingshi)));
     xianyuText->SetText(Label(TextTable::GetCurrencyName(CurrencyType::xianyu),
@@ -479,9 +483,10 @@ void MainFunUI::RefreshExplore() {
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [left, perPeriod] = d.GetEntries();
     exploreNameText->SetText(
-        TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(135, left)));
+        TextTable::FormatWith(kExploreNameFormat, d.GetMijingName(), TextTable::Format(Txt::ExploreLeft, left)));
     const YearDay yd = Util::SplitYearDay(d.GetEntryCooldown());
-    exploreCooldownText->SetText(TextTable::Format(133, TextTable::FormatYearDay(yd.year, yd.day), perPeriod));
+    exploreCooldownText->SetText(TextTable::Format(Txt::ExploreRecovery, TextTable::FormatYearDay(yd.year, yd.day),
+                                                   perPeriod));
     exploreButton->SetInteractable(left > 0);
 }
 
@@ -502,7 +507,7 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
         };
         if (have < PeoManager::ToTotalLvl(ub, us)) {
             w.lock->SetText(TextTable::FormatWith(kLockFormat, PeoManager::GetJingjieInfo(ub, us).name,
-                                                  TextTable::GetText(171)));
+                                                  TextTable::GetText(Txt::UnlocksSuffix)));
             show(true);
             w.button->SetInteractable(false);
             continue;
@@ -514,7 +519,7 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
             w.label->SetText(TextTable::FormatWith(kSlotLabelFormat,
                                                    EqmManager::GetEqmTitle(e->GetGrade(), e->GetQuality(), slot)));
         } else {
-            w.lock->SetText(TextTable::Format(278, slotName));
+            w.lock->SetText(TextTable::Format(Txt::EqmSlotEmpty, slotName));
             show(true);
         }
         w.button->SetInteractable(true);

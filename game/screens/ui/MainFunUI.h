@@ -8,6 +8,7 @@
 #include "game/items/ItemTypes.h"
 #include "game/shell/ui/ListPanel.h"
 #include "game/shell/ShellTypes.h"
+#include "game/shell/Txt.h"
 
 #include <array>
 #include <cstdint>
@@ -105,7 +106,6 @@ public:
 
     // Fixed formats of the screen's composed texts.
     static constexpr std::string_view kVersionFormat = "{0}  {1}";
-    static constexpr std::string_view kTicksFormat = "{0}天/秒";
     static constexpr std::string_view kOneSlotFormat = "{0}";
     static constexpr std::string_view kTwoLineFormat = "{0}\n{1}";
     static constexpr std::string_view kFourLineFormat = "{0}\n{1}\n{2}\n{3}";
@@ -118,7 +118,6 @@ public:
     static constexpr std::string_view kLockFormat = "{0}\n{1}";
     static constexpr std::string_view kSlotLabelFormat = "{0}";
     static constexpr std::string_view kEmptyText = "";
-    static constexpr std::string_view kNotBuiltText = "此事尚在筹备，敬请期待。";
 
     PanelId GetPanelId() override { return PanelId::mainfunui; }
     void Init() override;
@@ -145,7 +144,7 @@ public:
     };
     static ProgressBar BindProgressBar(BaseUI& panel, eng::Node& root, std::string_view path);
     // current of maximum on the bar and in its label, the label named by the text id.
-    static void SetProgressBar(const ProgressBar& bar, int textId, double current, double maximum);
+    static void SetProgressBar(const ProgressBar& bar, TxtId<0> textId, double current, double maximum);
     static void FitGridCellWidth(eng::GridLayoutGroup& grid);
 
     // Handlers.

@@ -62,7 +62,7 @@ void MainUI::BindRow(ListCell& cell) {
 }
 
 void MainUI::Open() {
-    titleText->SetText(TextTable::GetText(9));
+    titleText->SetText(TextTable::GetText(Txt::GameTitle));
     versionText->SetText(Util::GetVersionText());
     BaseUI::Open();
     StartRoutine(LoadingRoutine());
@@ -135,8 +135,8 @@ eng::Routine MainUI::TimeFailRoutine() {
     TipsBoxUI* box = gm ? gm->GetTipsBox() : nullptr;
     if (!box) co_return;
     TipsBoxInfo info;
-    info.des = TextTable::GetText(473);
-    info.btnTitle[0] = TextTable::GetText(474);
+    info.des = TextTable::GetText(Txt::NetTimeFailed);
+    info.btnTitle[0] = TextTable::GetText(Txt::ButtonRetry);
     info.onClickEvent = [this](int32_t) {
         RequestNetTime();
         return 0;
@@ -191,7 +191,7 @@ void MainUI::OnUpdateRow(ListCell& cell, ListItemData& data) {
     SlotRow& r = cell.GetParts<SlotRow>();
     if (!row->slotRow) {
         r.add->SetActive(true);
-        r.addLabel->SetText(TextTable::GetText(465));
+        r.addLabel->SetText(TextTable::GetText(Txt::SaveSlotOpen));
         return;
     }
     r.add->SetActive(false);
@@ -199,13 +199,14 @@ void MainUI::OnUpdateRow(ListCell& cell, ListItemData& data) {
     r.del->SetActive(false);
     r.number->SetText(std::to_string(row->slotNumber));
     if (row->empty) {
-        r.status->SetText(TextTable::GetText(468));
+        r.status->SetText(TextTable::GetText(Txt::SaveSlotEmpty));
         r.right->SetText("");
         return;
     }
     r.del->SetActive(true);
-    r.status->SetText(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), row->timeText));
-    r.right->SetText(TextTable::GetText(465));
+    r.status->SetText(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::SaveSlotLastSaved),
+                                            row->timeText));
+    r.right->SetText(TextTable::GetText(Txt::SaveSlotOpen));
     if (mostRecentRow == row->slotNumber) r.newest->SetActive(true);
 }
 
@@ -225,9 +226,9 @@ void MainUI::OnRowClick(ListCell& cell, ListItemData& data, int32_t buttonType) 
     }
     if (buttonType == kDeleteButtonType) {
         TipsBoxInfo info;
-        info.des = TextTable::Emphasize(TextTable::Format(470, row->slotNumber));
-        info.btnTitle[0] = TextTable::GetText(2);
-        info.btnTitle[1] = TextTable::GetText(3);
+        info.des = TextTable::Emphasize(TextTable::Format(Txt::SaveSlotDeleteQuestion, row->slotNumber));
+        info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
+        info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
         info.onClickEvent = [this](int32_t index) { return DeleteSlot(index); };
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
         return;
@@ -248,14 +249,14 @@ void MainUI::OnRowClick(ListCell& cell, ListItemData& data, int32_t buttonType) 
     } else if (r == -1) {
         TipsBoxInfo info;
         info.des = TextTable::Emphasize(TextTable::FormatWith(kMissingFileFormat, Util::PickWeightedText()));
-        info.btnTitle[0] = TextTable::GetText(2);
+        info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
         info.onClickEvent = [](int32_t) {
             Util::QuitApp();
             return 0;
         };
         if (auto* box = gm->GetTipsBox()) box->ShowTips(info);
     } else {
-        ShowNotice(TextTable::GetText(485), kNoticeSeconds);
+        ShowNotice(TextTable::GetText(Txt::SaveLoadFailed), kNoticeSeconds);
     }
 }
 
@@ -270,7 +271,7 @@ int32_t MainUI::DeleteSlot(int32_t index) {
 void MainUI::AddSlot() {
     auto* gm = GameManager::Instance();
     if (!gm) return;
-    ShowNotice(TextTable::GetText(469), kNoticeSeconds);
+    ShowNotice(TextTable::GetText(Txt::SaveSlotUnlocked), kNoticeSeconds);
     GlobalData& global = gm->GetGameData().globalData;
     global.extraSlots = global.extraSlots + 1;
     global.Save();

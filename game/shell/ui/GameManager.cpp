@@ -120,7 +120,7 @@ void GameManager::RefreshTopPanels() {
 bool GameManager::CheckPlayerDead(bool showNotice) {
     auto player = gameData->GetPlayer();
     if (!player || !player->IsDead()) return false;
-    if (showNotice && floatTips) floatTips->ShowFloatTips(TextTable::GetText(515), kDeadNoticeSeconds);
+    if (showNotice && floatTips) floatTips->ShowFloatTips(TextTable::GetText(Txt::DeadNotice), kDeadNoticeSeconds);
     return true;
 }
 

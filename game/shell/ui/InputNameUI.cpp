@@ -36,7 +36,7 @@ std::string InputNameUI::GetInputText() const { return nameInput->GetText(); }
 
 std::string InputNameUI::CleanName(std::string_view typed) {
     std::string filtered;
-    if (InitPeoInfoUI::FilterName(typed, filtered)) return std::string(InitPeoInfoUI::kDefaultGivenName);
+    if (InitPeoInfoUI::FilterName(typed, filtered)) return TextTable::GetText(Txt::Nameless);
     return filtered;
 }
 
@@ -58,7 +58,7 @@ void InputNameUI::OnSure() {
         // The handler may open the dialog again; keep this one alive.
         auto handler = onSureEvent;
         handler(name);
-        Notice(TextTable::GetText(946));
+        Notice(TextTable::GetText(Txt::RenameDone));
     }
     Close();
 }
@@ -74,7 +74,7 @@ void InputNameUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetCurrencyName(CurrencyType::xianyu),
                                     Util::FormatLongText(price)),
               !(money < BigNum::FromLong(price)));
-    titleText->SetText(TextTable::Format(947, oldName));
+    titleText->SetText(TextTable::Format(Txt::RenameTitle, oldName));
 }
 
 }  // namespace lingtai

@@ -102,7 +102,7 @@ void InputNumUI::OnBuy() {
         // The handler may open the dialog again; keep this one alive.
         auto handler = onBuyEvent;
         handler(count);
-        Notice(TextTable::Format(606, itemName, count));
+        Notice(TextTable::Format(Txt::BuyDone, itemName, count));
     }
     Close();
 }
@@ -123,7 +123,7 @@ void InputNumUI::Refresh() {
     ShowPrice(TextTable::FormatWith(TextTable::GetLabelFormat(), currency,
                                     total ? Util::FormatLongText(*total) : Util::FormatBigNumText(shown)),
               total && !(money < shown));
-    titleText->SetText(TextTable::Format(605, itemName, count));
+    titleText->SetText(TextTable::Format(Txt::BuyTitle, itemName, count));
 }
 
 }  // namespace lingtai

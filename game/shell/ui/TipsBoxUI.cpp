@@ -41,7 +41,7 @@ eng::Button* TipsBoxUI::GetButton(int32_t index) const {
 }
 
 void TipsBoxUI::ShowTips(const TipsBoxInfo& info) {
-    titleText->SetText(TextTable::GetText(1));
+    titleText->SetText(TextTable::GetText(Txt::MessageBoxTitle));
     auto* gm = GameManager::Instance();
     versionText->SetText(gm && gm->IsInGame() ? VersionSlotLine() : Util::GetVersionText());
     tipsInfo = info;

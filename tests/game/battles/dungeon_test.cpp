@@ -48,6 +48,8 @@ protected:
 };
 
 TEST(DungeonConfigs, FiguresOfALevel) {
+    eng::Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
+    TextTable::LoadLanguage(LanguageId::cn);
     struct Case {
         int32_t l;
         int32_t layers;
@@ -79,6 +81,7 @@ TEST(DungeonConfigs, FiguresOfALevel) {
     EXPECT_EQ(DungeonManager::GetDungeonConfig(48).mj_name, DungeonManager::GetDungeonConfig(47).mj_name);
     EXPECT_EQ(DungeonManager::GetDungeonConfig(500).ll_name, DungeonManager::GetDungeonConfig(47).ll_name);
     EXPECT_EQ(DungeonManager::GetDungeonConfig(-1).ll_name, DungeonManager::GetDungeonConfig(0).ll_name);
+    TextTable::Clear();
     EXPECT_EQ(DungeonManager::GetDungeonConfig(-1).ll_layers, 18);
 }
 
@@ -253,10 +256,10 @@ TEST_F(DungeonTest, RunsSweepsAndFloors) {
 TEST_F(DungeonTest, TextsOfAStage) {
     eng::Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
     TextTable::LoadLanguage(LanguageId::cn);
-    EXPECT_EQ(DungeonManager::GetStageText(2, 19), TextTable::Format(229, 3, 19));
+    EXPECT_EQ(DungeonManager::GetStageText(2, 19), TextTable::Format(Txt::DungeonStage, 3, 19));
     const std::string title = DungeonManager::GetStageTitle(1, 2, 20);
     EXPECT_EQ(title.find(DungeonManager::GetDungeonConfig(1).ll_name), 0u);
-    EXPECT_NE(title.find(TextTable::Format(229, 3, 20)), std::string::npos);
+    EXPECT_NE(title.find(TextTable::Format(Txt::DungeonStage, 3, 20)), std::string::npos);
 }
 
 TEST_F(DungeonTest, SaveElementRoundTrips) {

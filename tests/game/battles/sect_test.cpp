@@ -39,12 +39,12 @@ TEST_F(SectTest, SectTableAndAttributeList) {
     ASSERT_EQ(SectManager::GetSectCount(), 12);
     const int names[] = {969, 970, 971, 972, 973, 974, 975, 976, 977, 978, 980, 979};
     for (int k = 0; k < 12; ++k) {
-        EXPECT_EQ(SectManager::GetSectConfig(k).nameid, names[k]) << k;
+        EXPECT_EQ(SectManager::GetSectConfig(k).nameid.Value(), names[k]) << k;
         EXPECT_EQ(SectManager::GetSectConfig(k).sc_effect, expected[static_cast<size_t>(k)]) << k;
     }
     // A sect index from a damaged save reads row 0 instead of past the table.
-    EXPECT_EQ(SectManager::GetSectConfig(40).nameid, 969);
-    EXPECT_EQ(SectManager::GetSectConfig(-1).nameid, 969);
+    EXPECT_EQ(SectManager::GetSectConfig(40).nameid.Value(), 969);
+    EXPECT_EQ(SectManager::GetSectConfig(-1).nameid.Value(), 969);
 }
 
 TEST_F(SectTest, OfficeNamesFactorsAndNeeds) {

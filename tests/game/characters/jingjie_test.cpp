@@ -14,12 +14,17 @@
 namespace lingtai {
 namespace {
 
-// Every text id reads "T<id>", except the small-level format of realm 0.
+// Every text id reads "T<id>", except the small-level format of realm 0 and
+// the names of the first two realms and of the realms past the named ones.
 class JingjieTest : public test::LogCaptureTest {
 protected:
     void SetUp() override {
         TextTable::Clear();
-        ASSERT_EQ(test::LoadNumberedTexts(701, {{20, "第{0}层"}}), 0);
+        ASSERT_EQ(test::LoadNumberedTexts(test::kNamedTextCount, {{20, "第{0}层"},
+                                                                  {ToInt(Txt::RealmNames), "炼气"},
+                                                                  {ToInt(Txt::RealmNames) + 1, "筑基"},
+                                                                  {ToInt(Txt::RealmBeyondNamed), "无上{0}"}}),
+                  0);
         LogCaptureTest::SetUp();
     }
     int ErrorLines() const {
@@ -141,8 +146,8 @@ TEST_F(JingjieTest, RealmNames) {
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(JingjieInfo::kNamedRealms));
     EXPECT_EQ(JingjieInfo::GetJingjieName(0), "炼气");
-    EXPECT_EQ(JingjieInfo::GetJingjieName(-1), JingjieInfo::kNegativeRealmName);
-    EXPECT_EQ(JingjieInfo::GetJingjieName(104), std::string(JingjieInfo::kHighRealmPrefix) + "104");
+    EXPECT_EQ(JingjieInfo::GetJingjieName(-1), TextTable::GetText(Txt::RealmMortal));
+    EXPECT_EQ(JingjieInfo::GetJingjieName(104), "无上104");
     EXPECT_EQ(JingjieInfo::GetLianDanLvlName(1), "筑基T356");
     EXPECT_EQ(JingjieInfo::GetLianQiLvlName(1), "筑基T357");
 }
@@ -202,9 +207,9 @@ TEST_F(JingjieTest, DisplayNamesOfTheCharacterEnums) {
     }
     EXPECT_EQ(JingjieInfo::GetCuiTiName(CuiTiType::tj_0), "T400");
     EXPECT_EQ(JingjieInfo::GetCuiTiName(CuiTiType::tj_7), "T407");
-    EXPECT_EQ(JingjieInfo::GetCuiTiName(CuiTiType::count), JingjieInfo::kUnknownCuiTiName);
+    EXPECT_EQ(JingjieInfo::GetCuiTiName(CuiTiType::count), TextTable::GetText(Txt::CuiTiUnknown));
     EXPECT_EQ(JingjieInfo::GetJingMaiName(JingMaiType::jm_3), "T438");
-    EXPECT_EQ(JingjieInfo::GetJingMaiName(JingMaiType::count), JingjieInfo::kUnknownJingMaiName);
+    EXPECT_EQ(JingjieInfo::GetJingMaiName(JingMaiType::count), TextTable::GetText(Txt::JingMaiUnknown));
 
     std::set<std::string> sources;
     for (int s = 0; s <= static_cast<int>(BonusSource::count); ++s) {

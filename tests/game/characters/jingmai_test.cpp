@@ -124,7 +124,7 @@ TEST_F(JingMaiPanel, TrainOnceTapPaysShowsTheGainAndRepaintsTheRow) {
     EXPECT_EQ(Tap("box/list/Viewport/Content/row_0/train"), "");
     EXPECT_EQ(track(0).GetExp(), 50);
     EXPECT_EQ(Money(CurrencyType::xianyu), 40);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kTrainNoticeFormat, name, "50"));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::JingMaiTrainNotice, name, "50"));
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::xy_cost), 60);
     const auto [attr, value] = PeoManager::GetJingMaiBonus(0, 0, 50, 500);
     EXPECT_EQ(CellText(0, "attr"), GfManager::GetAttrText(attr, value));
@@ -136,7 +136,7 @@ TEST_F(JingMaiPanel, TrainOnceTapPaysShowsTheGainAndRepaintsTheRow) {
     EXPECT_FALSE(Cell(0)->node().Find("train")->GetComponent<eng::Button>()->Interactable());
     ClickRow(0, JingMaiListUI::kClickTrainOnce);
     EXPECT_EQ(track(0).GetExp(), 50);
-    EXPECT_EQ(LastNotice(), TextTable::Format(131, TextTable::GetCurrencyName(CurrencyType::xianyu)));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::ShortOfNotice, TextTable::GetCurrencyName(CurrencyType::xianyu)));
 }
 
 TEST_F(JingMaiPanel, TrainUntilFullReportsTheTrainingsMade) {
@@ -155,7 +155,7 @@ TEST_F(JingMaiPanel, TrainUntilFullReportsTheTrainingsMade) {
         ClickRow(0, JingMaiListUI::kClickTrainFull);
         EXPECT_EQ(track(0).GetExp(), c.startExp + 50.0 * static_cast<double>(c.made)) << c.jade;
         EXPECT_EQ(Money(CurrencyType::xianyu), c.jade - 60 * c.made);
-        EXPECT_EQ(LastNotice(), TextTable::Format(410, name, c.made));
+        EXPECT_EQ(LastNotice(), TextTable::Format(Txt::JingMaiTrainedTimes, name, c.made));
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(JingMaiPanel, TrainAllGoesInOrderWhilePaidAndSkipsFullOnes) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(track(k).GetExp(), 50) << k;
     for (int k = 4; k < 8; ++k) EXPECT_EQ(track(k).GetExp(), 0) << k;
     EXPECT_EQ(Money(CurrencyType::xianyu), 0);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kTrainAllNoticeFormat, 3));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::JingMaiTrainAllNotice, 3));
 }
 
 TEST_F(JingMaiPanel, CurrencyChoiceChangesEveryCaptionAtOnce) {
@@ -187,7 +187,8 @@ TEST_F(JingMaiPanel, CurrencyChoiceChangesEveryCaptionAtOnce) {
     for (int k = 0; k < 8; ++k) {
         if (!Cell(k)) continue;
         if (k == 5) {
-            EXPECT_EQ(CellText(k, "train/Label"), TextTable::Format(443, PeoManager::GetJingjieName(1)));
+            EXPECT_EQ(CellText(k, "train/Label"),
+                      TextTable::Format(Txt::JingMaiFullAwaiting, PeoManager::GetJingjieName(1)));
             EXPECT_FALSE(Cell(k)->node().Find("train")->GetComponent<eng::Button>()->Interactable());
             continue;
         }
@@ -206,12 +207,12 @@ TEST_F(JingMaiPanel, CurrencyChoiceChangesEveryCaptionAtOnce) {
 
 TEST_F(JingMaiPanel, TierStatesOfTheRequirementLineAndButtons) {
     panel().Open();
-    EXPECT_EQ(TextOf(JingMaiListUI::kRequirePath), TextTable::GetText(433));
+    EXPECT_EQ(TextOf(JingMaiListUI::kRequirePath), TextTable::GetText(Txt::JingMaiTierUpNeed));
     EXPECT_FALSE(Interactable(JingMaiListUI::kTierUpPath));
     EXPECT_FALSE(Active(JingMaiListUI::kBuyPath));
     EXPECT_FALSE(Active(JingMaiListUI::kRecyclePath));
     EXPECT_EQ(TextOf("box/tierUp/Label"),
-              TextTable::Format(432, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
+              TextTable::Format(Txt::JingMaiTierUp, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
 
     SetAll(9, true);
     const int64_t need = JingMaiListUI::GetTierItemNeed(9);
@@ -234,7 +235,7 @@ TEST_F(JingMaiPanel, TierStatesOfTheRequirementLineAndButtons) {
     SetAll(52, true);
     bag().AddItem(kTierItem, 0, 1'000'000);
     panel().Refresh();
-    EXPECT_EQ(TextOf(JingMaiListUI::kRequirePath), std::string(JingMaiListUI::kTopTierText));
+    EXPECT_EQ(TextOf(JingMaiListUI::kRequirePath), TextTable::GetText(Txt::JingMaiTopTier));
     EXPECT_FALSE(Interactable(JingMaiListUI::kTierUpPath));
     EXPECT_FALSE(Active(JingMaiListUI::kBuyPath));
     panel().OnTierUpClick();
@@ -253,7 +254,7 @@ TEST_F(JingMaiPanel, TierBreakthroughTakesTheItemsAndLevelsAllEight) {
             EXPECT_EQ(track(k).GetExp(), 0) << k;
         }
         EXPECT_EQ(bag().GetItemCount(kTierItem, 0), 5);
-        EXPECT_EQ(LastNotice(), TextTable::GetText(434));
+        EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::JingMaiTierUpDone));
         EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::jm_lvl), tier + 1);
     }
     // Not all full: nothing is taken.
@@ -273,7 +274,7 @@ TEST_F(JingMaiPanel, BuyGoesThroughTheQuantityDialog) {
     SetMoney(CurrencyType::xianyu, 100);
     panel().Open();
     EXPECT_EQ(TextOf("box/buy/Label"),
-              TextTable::FormatWith(JingMaiListUI::kBuyCaptionFormat, TextTable::GetText(569),
+              TextTable::FormatWith(JingMaiListUI::kBuyCaptionFormat, TextTable::GetText(Txt::Buy),
                                     JingMaiListUI::GetTierItemName()));
     EXPECT_EQ(Tap("box/buy"), "");
     auto& dialog = h.gm().GetPanelAs<InputNumUI>(PanelId::inputnumui);
@@ -289,7 +290,7 @@ TEST_F(JingMaiPanel, BuyBackAsksAndPaysForWhatTheBagHoldsWhenAnswered) {
     panel().Open();
     SetMoney(CurrencyType::xianyu, 0);
     panel().OnRecycleClick();
-    EXPECT_EQ(LastNotice(), std::string(JingMaiListUI::kNothingToRecycleText));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::JingMaiNothingToRecycle));
     TipsBoxUI& box = *h.gm().GetTipsBox();
     EXPECT_FALSE(box.IsOpen());
 
@@ -306,7 +307,7 @@ TEST_F(JingMaiPanel, BuyBackAsksAndPaysForWhatTheBagHoldsWhenAnswered) {
     EXPECT_FALSE(box.IsOpen());
     EXPECT_EQ(bag().GetItemCount(kTierItem, 0), 0);
     EXPECT_EQ(Money(CurrencyType::xianyu), 180);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(JingMaiListUI::kRecycleNoticeFormat, "180"));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::JingMaiRecycleNotice, "180"));
 }
 
 // ---- refusals --------------------------------------------------------------------
@@ -319,7 +320,7 @@ TEST_F(JingMaiPanel, ADeadPlayerCannotTrainOrBreakThrough) {
     ClickRow(0, JingMaiListUI::kClickTrainFull);
     panel().OnTrainAllClick();
     for (int k = 0; k < 8; ++k) EXPECT_EQ(track(k).GetExp(), 0) << k;
-    EXPECT_EQ(LastNotice(), TextTable::GetText(515));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
 
     SetAll(0, true);
     bag().AddItem(kTierItem, 0, 1000);

@@ -10,6 +10,7 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/ui/HelpUI.h"
+#include "game/shell/TextTable.h"
 #include "game/shell/ui/LinggenBar.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/LookCheck.h"
@@ -42,7 +43,8 @@ protected:
         h.Frame();
     }
     int32_t Point(ElementType e) { return player().GetLinggenPoint(e); }
-    std::string Tally(int64_t successes, int64_t failures) { return TextTable::Format(783, successes, failures); }
+    std::string Tally(int64_t successes,
+                      int64_t failures) { return TextTable::Format(Txt::PillTally, successes, failures); }
     std::string CostLine() { return TextOf(std::string(L::kLvlUpPath) + "/" + L::kLvlUpCostChild); }
 };
 
@@ -57,11 +59,12 @@ TEST_F(LinggenPanel, RowsAreTheElementsThatHoldPointsWithBarAndEfficiency) {
     eng::Log::SetCapture(nullptr);
 
     EXPECT_EQ(RowIds(), (std::vector<int64_t>{1, 3, 6}));
-    EXPECT_EQ(TextOf(L::kLvlPath), Label(TextTable::GetText(423), PeoManager::GetJingjieName(0)));
-    EXPECT_EQ(TextOf(L::kEfficiencyPath), TextTable::FormatWith(L::kEfficiencyFormat, TextTable::GetText(609), "75%"));
+    EXPECT_EQ(TextOf(L::kLvlPath), Label(TextTable::GetText(Txt::LinggenLvl), PeoManager::GetJingjieName(0)));
+    EXPECT_EQ(TextOf(L::kEfficiencyPath),
+              TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::LinggenEfficiency), "75%"));
     EXPECT_EQ(TextOf(std::string(L::kBarPath) + "/" + LinggenBar::kTotalName), "75/200");
     EXPECT_EQ(TextOf(std::string(L::kLvlUpPath) + "/" + L::kLvlUpCaptionChild),
-              TextTable::Format(424, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
+              TextTable::Format(Txt::LinggenLvlUp, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.rfind("I ", 0) == 0 && line.find("level 0") != std::string::npos &&
                line.find("200") != std::string::npos;
@@ -73,7 +76,8 @@ TEST_F(LinggenPanel, RowsAreTheElementsThatHoldPointsWithBarAndEfficiency) {
     EXPECT_EQ(TextOf(mu, L::kCellTitle),
               TextTable::FormatWith(L::kRowTitleFormat, JingjieInfo::GetElementName(ElementType::mu), 40));
     EXPECT_EQ(TextOf(mu, L::kCellDes), AddTianfuListUI::GetElementDes(ElementType::mu));
-    EXPECT_EQ(TextOf(mu, L::kCellRate), Label(TextTable::GetText(120), TextTable::FormatPercent(0.95f)));
+    EXPECT_EQ(TextOf(mu, L::kCellRate),
+              Label(TextTable::GetText(Txt::PillSuccessRate), TextTable::FormatPercent(0.95f)));
     EXPECT_EQ(TextOf(mu, L::kCellPillCaption),
               TextTable::FormatWith(L::kPillCaptionFormat, ItemManager::GetItemConfig(ItemId::dy_lg, 0).GetName(),
                                     TextTable::FormatHaveNeed(2, 1)));
@@ -103,7 +107,7 @@ TEST_F(LinggenPanel, EfficiencyFollowsTheElementCountBelowBigLevelFive) {
         SetPoints(c.points);
         OpenPanel();
         EXPECT_EQ(TextOf(L::kEfficiencyPath),
-                  TextTable::FormatWith(L::kEfficiencyFormat, TextTable::GetText(609), c.percent))
+                  TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::LinggenEfficiency), c.percent))
             << "big " << c.big;
     }
 }
@@ -123,14 +127,14 @@ TEST_F(LinggenPanel, OnePillRaisesTheChosenElementOrIsUsedUpInVain) {
     EXPECT_EQ(Point(ElementType::shui), 6);
     EXPECT_EQ(Point(ElementType::jin), 10);
     EXPECT_EQ(Pills(0), 1);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(L::kPillNoticeFormat, TextTable::GetText(212),
-                                                  JingjieInfo::GetElementName(ElementType::shui), 1));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::PillGainNotice, TextTable::GetText(Txt::PillTaken),
+                                              JingjieInfo::GetElementName(ElementType::shui), 1));
 
     SeedFailure();
     ASSERT_EQ(Tap(pill), "");
     EXPECT_EQ(Point(ElementType::shui), 6);
     EXPECT_EQ(Pills(0), 0);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(211));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::PillFailed));
     EXPECT_FALSE(Interactable(&Cell(2)->node(), L::kCellPill));
 }
 
@@ -150,7 +154,8 @@ TEST_F(LinggenPanel, TheCapIsOneTotalOverAllElements) {
     for (int64_t id : {0, 1, 2}) {
         eng::Node* cell = &Cell(id)->node();
         EXPECT_FALSE(Interactable(cell, L::kCellPill)) << id;
-        EXPECT_EQ(TextOf(cell, L::kCellPillCaption), TextTable::Format(428, PeoManager::GetJingjieName(1))) << id;
+        EXPECT_EQ(TextOf(cell, L::kCellPillCaption),
+                  TextTable::Format(Txt::LinggenPillCapped, PeoManager::GetJingjieName(1))) << id;
         EXPECT_EQ(TextOf(cell, L::kCellRate), "") << id;
     }
     EXPECT_EQ(panel().UsePill(ElementType::mu, true), L::kPillRefused);
@@ -189,12 +194,12 @@ TEST_F(LinggenPanel, DeadPlayerIsRefusedButMayReadHelpAndBuy) {
         const size_t sounds = Sounds().size();
         ClickRow(0, type);
         EXPECT_EQ(Sounds().size(), sounds + 1);
-        EXPECT_EQ(LastNotice(), TextTable::GetText(515));
+        EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
     }
     SetPoints({100, 100});
     panel().LvlUp();
     EXPECT_EQ(LastSound(), "audio/btn");
-    EXPECT_EQ(LastNotice(), TextTable::GetText(515));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
     EXPECT_EQ(Pills(0), 5);
     EXPECT_EQ(Fruit(), 200);
     EXPECT_EQ(player().GetLinggenLvl(), 0);
@@ -206,7 +211,7 @@ TEST_F(LinggenPanel, DeadPlayerIsRefusedButMayReadHelpAndBuy) {
     ASSERT_EQ(Tap(L::kHelpPath), "");
     HelpUI& help = h.gm().GetHelpUI();
     EXPECT_TRUE(help.IsOpen());
-    EXPECT_EQ(TextOf(&help.node(), HelpUI::kTextPath), TextTable::GetText(697));
+    EXPECT_EQ(TextOf(&help.node(), HelpUI::kTextPath), TextTable::GetText(Txt::LinggenHelp));
 }
 
 // ---- level-up and buying ---------------------------------------------------------
@@ -235,16 +240,16 @@ TEST_F(LinggenPanel, LevelUpStateFollowsTheTotalRealmAndFruit) {
         EXPECT_EQ(Interactable(L::kLvlUpPath), c.enabled);
         std::string cost;
         if (c.points[1] < 80)
-            cost = TextTable::GetText(425);
+            cost = TextTable::GetText(Txt::LinggenLvlUpNeed);
         else if (c.big == 0)
-            cost = TextTable::Format(222, PeoManager::GetJingjieName(1));
+            cost = TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1));
         else
             cost = TextTable::FormatWith(L::kCostLineFormat, itemName,
                                          TextTable::FormatHaveNeed(static_cast<double>(c.fruit), 144));
         EXPECT_EQ(CostLine(), cost);
         if (c.buyShown) {
             EXPECT_EQ(TextOf(std::string(L::kBuyPath) + "/" + L::kBuyCaptionChild),
-                      TextTable::FormatWith(L::kBuyCaptionFormat, TextTable::GetText(569), itemName));
+                      TextTable::FormatWith(L::kBuyCaptionFormat, TextTable::GetText(Txt::Buy), itemName));
         }
         if (!c.enabled) {
             const size_t notices = Notices().size();
@@ -264,12 +269,12 @@ TEST_F(LinggenPanel, LevelUpPaysFruitAndDoublesTheCap) {
     ASSERT_EQ(Tap(L::kLvlUpPath), "");
     EXPECT_EQ(player().GetLinggenLvl(), 1);
     EXPECT_EQ(Fruit(), 1);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(430));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::LinggenLvlUpDone));
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::lg_lvl), 1);
     EXPECT_EQ(Point(ElementType::jin), 120);
     EXPECT_EQ(TextOf(std::string(L::kBarPath) + "/" + LinggenBar::kTotalName), "200/400");
-    EXPECT_EQ(TextOf(L::kLvlPath), Label(TextTable::GetText(423), PeoManager::GetJingjieName(1)));
-    EXPECT_EQ(CostLine(), TextTable::GetText(425));
+    EXPECT_EQ(TextOf(L::kLvlPath), Label(TextTable::GetText(Txt::LinggenLvl), PeoManager::GetJingjieName(1)));
+    EXPECT_EQ(CostLine(), TextTable::GetText(Txt::LinggenLvlUpNeed));
     EXPECT_EQ(TextOf(&Cell(0)->node(), L::kCellPillCaption),
               TextTable::FormatWith(L::kPillCaptionFormat, ItemManager::GetItemConfig(ItemId::dy_lg, 1).GetName(),
                                     TextTable::FormatHaveNeed(0, 1)));

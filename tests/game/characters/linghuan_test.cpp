@@ -48,8 +48,8 @@ TEST_F(LingHuanPanel, OneRowPerRealmNewestFirst) {
     player().SetLvl(3, 1);
     panel().Open();
     EXPECT_EQ(RowIds(), (std::vector<int64_t>{3, 2, 1, 0}));
-    EXPECT_EQ(CellText(0, "name"), Pair(PeoManager::GetJingjieName(3), TextTable::GetText(789)));
-    EXPECT_EQ(CellText(3, "name"), Pair(PeoManager::GetJingjieName(0), TextTable::GetText(789)));
+    EXPECT_EQ(CellText(0, "name"), Pair(PeoManager::GetJingjieName(3), TextTable::GetText(Txt::LingHuanName)));
+    EXPECT_EQ(CellText(3, "name"), Pair(PeoManager::GetJingjieName(0), TextTable::GetText(Txt::LingHuanName)));
 }
 
 TEST_F(LingHuanPanel, RowsShowFillBonusAndMaximum) {
@@ -57,10 +57,10 @@ TEST_F(LingHuanPanel, RowsShowFillBonusAndMaximum) {
     const int64_t max1 = PeoManager::GetLinghuanRange(1).second;
     ASSERT_TRUE(player().SetLinghuanFill(1, max1));
     panel().Open();
-    const std::string unit = TextTable::GetText(790);
+    const std::string unit = TextTable::GetText(Txt::PointsUnit);
     // Realm 2 was never refined: placeholders, but its maximum still shows.
-    EXPECT_EQ(CellText(0, "fill"), std::string(LingHuanUI::kNoRingText));
-    EXPECT_EQ(CellText(0, "bonus"), std::string(LingHuanUI::kNoRingText));
+    EXPECT_EQ(CellText(0, "fill"), TextTable::GetText(Txt::LingHuanNoRing));
+    EXPECT_EQ(CellText(0, "bonus"), TextTable::GetText(Txt::LingHuanNoRing));
     EXPECT_EQ(CellText(0, "max"), Pair(PeoManager::GetLinghuanRange(2).second, unit));
     // Realm 1 is full.
     EXPECT_EQ(CellText(1, "fill"), Pair(max1, unit));
@@ -96,7 +96,7 @@ TEST_F(LingHuanPanel, ShowsTheStateOfItsOpeningAndEndsTheRefreshPass) {
     panel().Open();
     player().SetLinghuanFill(1, PeoManager::GetLinghuanRange(1).second);
     EXPECT_TRUE(panel().RefreshOnTick());
-    EXPECT_EQ(CellText(0, "fill"), std::string(LingHuanUI::kNoRingText));
+    EXPECT_EQ(CellText(0, "fill"), TextTable::GetText(Txt::LingHuanNoRing));
     EXPECT_EQ(h.canvas->Tap(panel().node().Path() + "/box/back"), "");
     EXPECT_FALSE(panel().IsOpen());
 }

@@ -38,12 +38,12 @@ TEST_F(LunHuiPanel, AFirstLifeInheritsNothing) {
     player().SetLvl(0, 1);
     panel().Open();
     const std::string first = JingjieInfo::GetJingjieInfo(0, 1).name;
-    EXPECT_EQ(TextOf("box/rows/lvl/cur"), TextTable::FormatWith(LunHuiUI::kLvlFormat, first, Rate(0)));
-    EXPECT_EQ(TextOf("box/rows/age/cur"), TextTable::FormatWith(LunHuiUI::kAgeFormat, 0, Rate(0)));
-    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 0));
-    EXPECT_EQ(TextOf("box/rows/lvl/label"), TextTable::GetText(232));
-    EXPECT_EQ(TextOf("box/rows/age/label"), TextTable::GetText(232));
-    EXPECT_EQ(TextOf("box/rows/tianjie/label"), TextTable::GetText(233));
+    EXPECT_EQ(TextOf("box/rows/lvl/cur"), TextTable::Format(Txt::LunHuiLvlValue, first, Rate(0)));
+    EXPECT_EQ(TextOf("box/rows/age/cur"), TextTable::Format(Txt::LunHuiAgeValue, 0, Rate(0)));
+    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::Format(Txt::LunHuiTianjieValue, 0));
+    EXPECT_EQ(TextOf("box/rows/lvl/label"), TextTable::GetText(Txt::LunHuiBonus));
+    EXPECT_EQ(TextOf("box/rows/age/label"), TextTable::GetText(Txt::LunHuiBonus));
+    EXPECT_EQ(TextOf("box/rows/tianjie/label"), TextTable::GetText(Txt::LunHuiTianjieRecord));
     EXPECT_EQ(records().GetLhLvl(), 1);
 }
 
@@ -57,7 +57,7 @@ TEST_F(LunHuiPanel, OpeningRaisesTheBestLevelAndSavesOnce) {
     const double rate = PeoManager::CalcLunhuiLvlRate(124);
     EXPECT_GT(rate, 0);
     EXPECT_EQ(TextOf("box/rows/lvl/next"),
-              TextTable::FormatWith(LunHuiUI::kLvlFormat, JingjieInfo::GetJingjieInfo(12, 4).name, Rate(rate)));
+              TextTable::Format(Txt::LunHuiLvlValue, JingjieInfo::GetJingjieInfo(12, 4).name, Rate(rate)));
 
     // The second opening finds nothing to raise and writes nothing.
     panel().Close();
@@ -73,16 +73,16 @@ TEST_F(LunHuiPanel, AgeRecordOfThisLifeAndTheCapOfTheNext) {
     panel().Open();
     EXPECT_EQ(records().GetLhAge(), 9);
     EXPECT_EQ(TextOf("box/rows/age/cur"),
-              TextTable::FormatWith(LunHuiUI::kAgeFormat, 9, Rate(PeoManager::CalcLunhuiAgeRate(7))));
+              TextTable::Format(Txt::LunHuiAgeValue, 9, Rate(PeoManager::CalcLunhuiAgeRate(7))));
     EXPECT_EQ(TextOf("box/rows/age/next"),
-              TextTable::FormatWith(LunHuiUI::kAgeFormat, 9, Rate(PeoManager::CalcLunhuiAgeRate(9))));
+              TextTable::Format(Txt::LunHuiAgeValue, 9, Rate(PeoManager::CalcLunhuiAgeRate(9))));
 
     // A record above the cap is shown and used as 2700, and kept as it is.
     panel().Close();
     records().RaiseLhAge(5000);
     panel().Open();
     EXPECT_EQ(records().GetLhAge(), 5000);
-    EXPECT_EQ(TextOf("box/rows/age/next"), TextTable::FormatWith(LunHuiUI::kAgeFormat, 2700, Rate(270)));
+    EXPECT_EQ(TextOf("box/rows/age/next"), TextTable::Format(Txt::LunHuiAgeValue, 2700, Rate(270)));
     EXPECT_NE(TextOf("box/summary").find(Rate(270)), std::string::npos) << TextOf("box/summary");
 }
 
@@ -95,11 +95,11 @@ TEST_F(LunHuiPanel, TribulationTotalIsRaisedOnlyHere) {
     records().RaiseLhTianjie(2);
     panel().Open();
     EXPECT_EQ(records().GetLhTianjie(), 4);
-    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 3));
-    EXPECT_EQ(TextOf("box/rows/tianjie/next"), TextTable::FormatWith(LunHuiUI::kTianjieFormat, 4));
+    EXPECT_EQ(TextOf("box/rows/tianjie/cur"), TextTable::Format(Txt::LunHuiTianjieValue, 3));
+    EXPECT_EQ(TextOf("box/rows/tianjie/next"), TextTable::Format(Txt::LunHuiTianjieValue, 4));
     EXPECT_EQ(TextOf("box/summary"),
-              TextTable::FormatWith(LunHuiUI::kSummaryFormat, Rate(PeoManager::CalcLunhuiLvlRate(92)),
-                                    Rate(PeoManager::CalcLunhuiAgeRate(0)), 4));
+              TextTable::Format(Txt::LunHuiSummary, Rate(PeoManager::CalcLunhuiLvlRate(92)),
+                                Rate(PeoManager::CalcLunhuiAgeRate(0)), 4));
     // While open it does not repaint and lets the walk go on.
     EXPECT_FALSE(panel().RefreshOnTick());
 }

@@ -9,6 +9,7 @@
 #include "game/items/GfManager.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
+#include "game/shell/TextTable.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/LookCheck.h"
 
@@ -77,7 +78,8 @@ protected:
         return TextTable::FormatWith(T::kPillCaptionFormat, ItemManager::GetItemConfig(item, l).GetName(),
                                      TextTable::FormatHaveNeed(static_cast<double>(have), 1));
     }
-    std::string Tally(int64_t successes, int64_t failures) { return TextTable::Format(783, successes, failures); }
+    std::string Tally(int64_t successes,
+                      int64_t failures) { return TextTable::Format(Txt::PillTally, successes, failures); }
 };
 
 // ---- repaint ---------------------------------------------------------------------
@@ -92,15 +94,16 @@ TEST_F(TianfuPanel, OpenShowsFiveAptitudeRowsWithChanceAndPills) {
 
     EXPECT_TRUE(panel().IsOpen());
     EXPECT_EQ(RowIds(), (std::vector<int64_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(TextOf(T::kLvlPath), Label(TextTable::GetText(422), PeoManager::GetJingjieName(0)));
+    EXPECT_EQ(TextOf(T::kLvlPath), Label(TextTable::GetText(Txt::TianfuLvl), PeoManager::GetJingjieName(0)));
     EXPECT_EQ(TextOf(std::string(T::kLvlUpPath) + "/" + T::kLvlUpCaptionChild),
-              TextTable::Format(420, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
+              TextTable::Format(Txt::TianfuLvlUp, PeoManager::GetJingjieName(0), PeoManager::GetJingjieName(1)));
 
     eng::Node* qg = &Cell(0)->node();
     EXPECT_EQ(qg->Name(), "row_0");
     EXPECT_EQ(TextOf(qg, T::kCellTitle), RowTitle(AptitudeType::qg, 12, 40));
     EXPECT_EQ(TextOf(qg, T::kCellDes), T::GetAptitudeDes(AptitudeType::qg));
-    EXPECT_EQ(TextOf(qg, T::kCellRate), Label(TextTable::GetText(120), TextTable::FormatPercent(0.95f)));
+    EXPECT_EQ(TextOf(qg, T::kCellRate),
+              Label(TextTable::GetText(Txt::PillSuccessRate), TextTable::FormatPercent(0.95f)));
     EXPECT_EQ(TextOf(qg, T::kCellPillCaption), PillCaption(AptitudeType::qg, 0, 3));
     EXPECT_TRUE(Interactable(qg, T::kCellPill));
 
@@ -111,14 +114,14 @@ TEST_F(TianfuPanel, OpenShowsFiveAptitudeRowsWithChanceAndPills) {
     // At the cap the pill button gives way to the next talent level, pills or not.
     eng::Node* gg = &Cell(2)->node();
     EXPECT_EQ(TextOf(gg, T::kCellTitle), RowTitle(AptitudeType::gg, 40, 40));
-    EXPECT_EQ(TextOf(gg, T::kCellPillCaption), TextTable::Format(427, PeoManager::GetJingjieName(1)));
+    EXPECT_EQ(TextOf(gg, T::kCellPillCaption), TextTable::Format(Txt::TianfuPillCapped, PeoManager::GetJingjieName(1)));
     EXPECT_FALSE(Interactable(gg, T::kCellPill));
 
     // The description names what the aptitude raises.
     EXPECT_EQ(T::GetAptitudeDes(AptitudeType::ss),
-              TextTable::FormatWith(T::kDesFormat, TextTable::GetText(526),
-                                    TextTable::FormatWith(T::kDesJoinFormat, GfManager::GetAttrName(AttrType::atk),
-                                                          GfManager::GetAttrName(AttrType::battleexpsudu))));
+              TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::PillRaises),
+                                TextTable::Format(Txt::ListJoin, GfManager::GetAttrName(AttrType::atk),
+                                                      GfManager::GetAttrName(AttrType::battleexpsudu))));
 }
 
 TEST_F(TianfuPanel, AttributeLinesShowTheAptitudeBonuses) {
@@ -158,15 +161,15 @@ TEST_F(TianfuPanel, OnePillSucceedsOrIsUsedUpInVain) {
     EXPECT_EQ(LastSound(), "audio/btn");
     EXPECT_EQ(player().GetAptitude(AptitudeType::ss), 1);
     EXPECT_EQ(Pills(AptitudeType::ss, 0), 1);
-    EXPECT_EQ(LastNotice(), TextTable::FormatWith(T::kPillNoticeFormat, TextTable::GetText(212),
-                                                  JingjieInfo::GetAptitudeName(AptitudeType::ss), 1));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::PillGainNotice, TextTable::GetText(Txt::PillTaken),
+                                              JingjieInfo::GetAptitudeName(AptitudeType::ss), 1));
     EXPECT_EQ(TextOf(&Cell(1)->node(), T::kCellTitle), RowTitle(AptitudeType::ss, 1, 40));
 
     SeedFailure();
     ASSERT_EQ(Tap(pill), "");
     EXPECT_EQ(player().GetAptitude(AptitudeType::ss), 1);
     EXPECT_EQ(Pills(AptitudeType::ss, 0), 0);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(211));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::PillFailed));
     EXPECT_FALSE(Interactable(&Cell(1)->node(), T::kCellPill));
 }
 
@@ -257,7 +260,7 @@ TEST_F(TianfuPanel, DeadPlayerIsRefusedAfterTheSoundButMayStillBuy) {
         act();
         EXPECT_EQ(Sounds().size(), sounds + 1);
         EXPECT_EQ(LastSound(), "audio/btn");
-        EXPECT_EQ(LastNotice(), TextTable::GetText(515));
+        EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
     }
     EXPECT_EQ(Pills(AptitudeType::qg, 0), 5);
     EXPECT_EQ(Stones(), 200);
@@ -297,16 +300,16 @@ TEST_F(TianfuPanel, LevelUpStateFollowsCapsRealmAndStones) {
         EXPECT_EQ(Interactable(T::kLvlUpPath), c.enabled);
         std::string cost;
         if (c.aptitudes < 40)
-            cost = TextTable::GetText(421);
+            cost = TextTable::GetText(Txt::TianfuLvlUpNeed);
         else if (c.big == 0)
-            cost = TextTable::Format(222, PeoManager::GetJingjieName(1));
+            cost = TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1));
         else
             cost = TextTable::FormatWith(T::kCostLineFormat, itemName,
                                          TextTable::FormatHaveNeed(static_cast<double>(c.stones), 144));
         EXPECT_EQ(TextOf(costPath), cost);
         if (c.buyShown) {
             EXPECT_EQ(TextOf(std::string(T::kBuyPath) + "/" + T::kBuyCaptionChild),
-                      TextTable::FormatWith(T::kBuyCaptionFormat, TextTable::GetText(569), itemName));
+                      TextTable::FormatWith(T::kBuyCaptionFormat, TextTable::GetText(Txt::Buy), itemName));
         }
         if (!c.enabled) {
             const size_t notices = Notices().size();
@@ -328,19 +331,20 @@ TEST_F(TianfuPanel, LevelUpPaysStonesRaisesTheCapAndMovesToTheNextPills) {
     ASSERT_EQ(Tap(T::kLvlUpPath), "");
     EXPECT_EQ(player().GetTianfuLvl(), 1);
     EXPECT_EQ(Stones(), 6);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(429));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::TianfuLvlUpDone));
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::tf_lvl), 1);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(player().GetAptitude(static_cast<AptitudeType>(k)), 40);
     EXPECT_EQ(TextOf(&Cell(0)->node(), T::kCellTitle), RowTitle(AptitudeType::qg, 40, 80));
-    EXPECT_EQ(TextOf(T::kLvlPath), Label(TextTable::GetText(422), PeoManager::GetJingjieName(1)));
+    EXPECT_EQ(TextOf(T::kLvlPath), Label(TextTable::GetText(Txt::TianfuLvl), PeoManager::GetJingjieName(1)));
     // The raised cap is not reached yet.
-    EXPECT_EQ(TextOf(std::string(T::kLvlUpPath) + "/" + T::kLvlUpCostChild), TextTable::GetText(421));
+    EXPECT_EQ(TextOf(std::string(T::kLvlUpPath) + "/" + T::kLvlUpCostChild), TextTable::GetText(Txt::TianfuLvlUpNeed));
     EXPECT_FALSE(Active(T::kBuyPath));
 
     // Pills of level 0 no longer count; those of level 1 do, at level 1's chance.
     EXPECT_EQ(TextOf(&Cell(0)->node(), T::kCellPillCaption), PillCaption(AptitudeType::qg, 1, 0));
     EXPECT_EQ(TextOf(&Cell(0)->node(), T::kCellRate),
-              Label(TextTable::GetText(120), TextTable::FormatPercent(PeoManager::GetTianfuPillRate(1))));
+              Label(TextTable::GetText(Txt::PillSuccessRate),
+                    TextTable::FormatPercent(PeoManager::GetTianfuPillRate(1))));
     EXPECT_EQ(panel().UsePill(AptitudeType::qg, false), T::kPillRefused);
     AddPills(AptitudeType::qg, 1, 1);
     EXPECT_NE(panel().UsePill(AptitudeType::qg, false), T::kPillRefused);

@@ -91,7 +91,7 @@ TEST_F(TuPoPanel, ShowsTheLevelNowAndTheNextOne) {
         EXPECT_EQ(TextOf(TuPoUI::kNextLvlPath),
                   Label(MainFunUI::RealmTierTitle(c.nextBig), PeoManager::GetJingjieInfo(c.nextBig, c.nextSmall).name));
     }
-    EXPECT_EQ(TextOf(TuPoUI::kTermsTitlePath), TextTable::GetText(139));
+    EXPECT_EQ(TextOf(TuPoUI::kTermsTitlePath), TextTable::GetText(Txt::TuPoTermsTitle));
 }
 
 TEST_F(TuPoPanel, ConditionRowsFollowTheRulesAndGateTheButton) {
@@ -101,10 +101,11 @@ TEST_F(TuPoPanel, ConditionRowsFollowTheRulesAndGateTheButton) {
     EXPECT_FALSE(Active("terms/rows/row_0/done"));
     for (int i = 2; i < TuPoUI::kTermRows; ++i) EXPECT_FALSE(Active("terms/rows/row_" + std::to_string(i))) << i;
     EXPECT_EQ(TextOf(TuPoUI::kTermsSummaryPath),
-              TextTable::FormatWith(TuPoUI::kSummaryFormat, TextTable::GetText(817), 0, 2, TextTable::GetText(886), 0, 0));
+              TextTable::FormatWith(TuPoUI::kSummaryFormat, TextTable::GetText(Txt::TuPoRequired), 0, 2,
+                                    TextTable::GetText(Txt::TuPoOptional), 0, 0));
     const std::vector<DuJieTermInfo> before = Terms();
     EXPECT_EQ(TextOf("terms/rows/row_0/text"),
-              Label(TextTable::GetText(51), TextTable::FormatHaveNeed(before[0].curv, before[0].needv)));
+              Label(TextTable::GetText(Txt::Xiuwei), TextTable::FormatHaveNeed(before[0].curv, before[0].needv)));
 
     MeetConditions();
     panel().Refresh();
@@ -120,13 +121,16 @@ TEST_F(TuPoPanel, ConditionRowsFollowTheRulesAndGateTheButton) {
     EXPECT_FALSE(Active("terms/rows/row_5/done"));
     EXPECT_TRUE(Interactable(TuPoUI::kTupoPath));
     EXPECT_EQ(TextOf(TuPoUI::kTermsSummaryPath),
-              TextTable::FormatWith(TuPoUI::kSummaryFormat, TextTable::GetText(817), 5, 5, TextTable::GetText(886), 0, 1));
+              TextTable::FormatWith(TuPoUI::kSummaryFormat, TextTable::GetText(Txt::TuPoRequired), 5, 5,
+                                    TextTable::GetText(Txt::TuPoOptional), 0, 1));
     const std::string realm = PeoManager::GetJingjieName(4);
     EXPECT_EQ(TextOf("terms/rows/row_5/text"),
-              Label(TextTable::Format(885, realm),
-                    TextTable::FormatWith(TuPoUI::kXianbangValueFormat, TextTable::Emphasize(TextTable::GetText(257)),
-                                          TextTable::GetText(886))));
-    EXPECT_EQ(TextOf("terms/rows/row_4/text").rfind(Label(TextTable::Format(793, realm), TextTable::GetText(794)), 0), 0u)
+              Label(TextTable::Format(Txt::TuPoXianbangTerm, realm),
+                    TextTable::Format(Txt::TuPoXianbangValue,
+                                      TextTable::Emphasize(TextTable::GetText(Txt::TuPoUnranked)),
+                                      TextTable::GetText(Txt::TuPoOptional))));
+    EXPECT_EQ(TextOf("terms/rows/row_4/text").rfind(Label(TextTable::Format(Txt::TuPoLinghuanTerm, realm),
+                                                          TextTable::GetText(Txt::TuPoTermMet)), 0), 0u)
         << TextOf("terms/rows/row_4/text");
 }
 
@@ -137,21 +141,24 @@ TEST_F(TuPoPanel, TermTextsByKind) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {{DuJieTermType::zdl, 5, 9, false, false}, Label(TextTable::GetText(28), TextTable::FormatHaveNeed(5, 9))},
-        {{DuJieTermType::wulinggen, 40, 40, true, false}, Label(TextTable::GetText(490), TextTable::FormatHaveNeed(40, 40))},
+        {{DuJieTermType::zdl, 5, 9, false, false},
+         Label(TextTable::GetText(Txt::CombatPower), TextTable::FormatHaveNeed(5, 9))},
+        {{DuJieTermType::wulinggen, 40, 40, true, false},
+         Label(TextTable::GetText(Txt::ItemDyOtherWxlyName), TextTable::FormatHaveNeed(40, 40))},
         {{DuJieTermType::linghuan, 3, 100, false, false},
-         Label(TextTable::Format(793, realm),
-               TextTable::Emphasize(TextTable::GetText(795)) +
-                   TextTable::FormatWith(TuPoUI::kLinghuanValueFormat, "3", "100", TextTable::GetText(790)))},
+         Label(TextTable::Format(Txt::TuPoLinghuanTerm, realm),
+               TextTable::Emphasize(TextTable::GetText(Txt::TuPoTermNotMet)) +
+                   TextTable::Format(Txt::TuPoLinghuanValue, "3", "100", TextTable::GetText(Txt::PointsUnit)))},
         {{DuJieTermType::xianbang, 2, 0, true, true},
-         Label(TextTable::Format(885, realm),
-               TextTable::FormatWith(TuPoUI::kXianbangValueFormat, TuPoUI::GetRankText(2), TextTable::GetText(886)))},
+         Label(TextTable::Format(Txt::TuPoXianbangTerm, realm),
+               TextTable::Format(Txt::TuPoXianbangValue, TuPoUI::GetRankText(2),
+                                 TextTable::GetText(Txt::TuPoOptional)))},
         {{static_cast<DuJieTermType>(99), 0, 0, false, false}, Label("", "")},
     };
     for (const Case& c : cases) EXPECT_EQ(TuPoUI::GetTermText(c.term, 2), c.text) << static_cast<int>(c.term.type);
-    EXPECT_EQ(TuPoUI::GetRankText(-1), TextTable::GetText(257));
-    EXPECT_EQ(TuPoUI::GetRankText(0), TextTable::FormatWith(TuPoUI::kRankFormat, 10));
-    EXPECT_EQ(TuPoUI::GetRankText(9), TextTable::FormatWith(TuPoUI::kRankFormat, 1));
+    EXPECT_EQ(TuPoUI::GetRankText(-1), TextTable::GetText(Txt::TuPoUnranked));
+    EXPECT_EQ(TuPoUI::GetRankText(0), TextTable::Format(Txt::TuPoRank, 10));
+    EXPECT_EQ(TuPoUI::GetRankText(9), TextTable::Format(Txt::TuPoRank, 1));
 }
 
 TEST_F(TuPoPanel, AtMostNineConditionRowsAreShown) {
@@ -197,7 +204,7 @@ TEST_F(TuPoPanel, SuccessInsideARealmRecordsRaisesSavesAndCloses) {
     EXPECT_EQ(rec.GetSmallLvl(), 4);
     EXPECT_EQ(rec.GetXiuweiLoss(), 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(player().GetTupoBoost(i), 0) << i;
-    EXPECT_EQ(LastNotice(), TextTable::GetText(174));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::TuPoSuccess));
     EXPECT_FALSE(panel().IsOpen());
     EXPECT_TRUE(SavesWritten());
 }
@@ -212,7 +219,7 @@ TEST_F(TuPoPanel, SuccessIntoANewRealmTellsTheLifespanGainedExceptInTheTribulati
     panel().TryTuPo();
     ASSERT_EQ(player().GetLvlPair(), std::make_pair(4, 1));
     EXPECT_EQ(player().GetLifespan() - lifespan, 1000);
-    EXPECT_EQ(LastNotice(), TextTable::Format(226, player().GetJingjie().bigname, 1000));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::TuPoSuccessRealm, player().GetJingjie().bigname, 1000));
     const TuPoRecordData& rec = *player().GetTuPoLog().back();
     EXPECT_EQ(rec.GetBigLvl(), 4);
     EXPECT_EQ(rec.GetSmallLvl(), 1);
@@ -224,7 +231,7 @@ TEST_F(TuPoPanel, SuccessIntoANewRealmTellsTheLifespanGainedExceptInTheTribulati
     SeedSuccess();
     panel().TryTuPo();
     ASSERT_EQ(player().GetLvlPair(), std::make_pair(8, 1));
-    EXPECT_EQ(LastNotice(), TextTable::GetText(174));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::TuPoSuccess));
 }
 
 TEST_F(TuPoPanel, FailureCostsExperienceRecordsItAndRaisesTheNextChance) {
@@ -255,12 +262,12 @@ TEST_F(TuPoPanel, FailureCostsExperienceRecordsItAndRaisesTheNextChance) {
     EXPECT_EQ(player().GetTupoBoost(0), 0);
     EXPECT_EQ(player().GetTupoBoost(1), 0);
     EXPECT_EQ(player().GetTupoBoost(2), 1);
-    EXPECT_EQ(LastNotice(), TextTable::Format(141, Util::FormatDouble(rec.GetXiuweiLoss()),
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::TuPoFailNotice, Util::FormatDouble(rec.GetXiuweiLoss()),
                                              Util::FormatDouble(rec.GetBattleExpLoss())));
     EXPECT_TRUE(panel().IsOpen());
     EXPECT_TRUE(SavesWritten());
     // Repainted at once: the failure count and the raised chance.
-    EXPECT_EQ(TextOf(TuPoUI::kFailCountPath), TextTable::Format(147, 1));
+    EXPECT_EQ(TextOf(TuPoUI::kFailCountPath), TextTable::Format(Txt::TuPoFailStreak, 1));
     const TupoRates after = PeoManager::GetTupoRates(2, 4, 0, 0, 1);
     EXPECT_GT(after.finalSuccess, chanceBefore);
     EXPECT_NE(TextOf("boost_0/value").find(TextTable::FormatPercent(after.finalSuccess)), std::string::npos)
@@ -294,7 +301,7 @@ TEST_F(TuPoPanel, DeadPlayerCannotTryUseBoostsOrTakePills) {
     panel().Refresh();
     for (const char* path : {TuPoUI::kTupoPath, "boost_0"}) {
         EXPECT_EQ(Tap(path), "") << path;
-        EXPECT_EQ(LastNotice(), TextTable::GetText(515)) << path;
+        EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice)) << path;
     }
     EXPECT_EQ(player().GetLvlPair(), std::make_pair(0, 3));
     EXPECT_TRUE(player().GetTuPoLog().empty());
@@ -320,23 +327,23 @@ TEST_F(TuPoPanel, BoostItemsOfTheCurrentRealmOnly) {
     panel().Refresh();
     const std::string pillName = ItemManager::GetItemConfig(ItemId::dy_dj, 3).GetName();
     EXPECT_EQ(TextOf("boost_0/item"), TextTable::FormatWith(TuPoUI::kItemLineFormat, pillName, TextTable::FormatHaveNeed(0, 1)));
-    EXPECT_EQ(TextOf("boost_0/des"), TextTable::GetText(143));
-    EXPECT_EQ(TextOf("boost_1/des"), TextTable::GetText(144));
+    EXPECT_EQ(TextOf("boost_0/des"), TextTable::GetText(Txt::TuPoBoostPoJingDes));
+    EXPECT_EQ(TextOf("boost_1/des"), TextTable::GetText(Txt::TuPoBoostHuYuanDes));
 
     panel().UseBoostItem(0);
-    EXPECT_EQ(LastNotice(), TextTable::Format(131, pillName));
+    EXPECT_EQ(LastNotice(), TextTable::Format(Txt::ShortOfNotice, pillName));
     EXPECT_EQ(player().GetTupoBoost(0), 0);
     EXPECT_EQ(bag().GetItemCount(ItemId::dy_dj, 2), 4);
 
     EXPECT_EQ(Tap("boost_1"), "");
     EXPECT_EQ(player().GetTupoBoost(1), 1);
     EXPECT_EQ(bag().GetItemCount(ItemId::dy_jh, 3), 0);
-    EXPECT_EQ(TextOf("boost_1/count"), TextTable::Format(146, 1));
+    EXPECT_EQ(TextOf("boost_1/count"), TextTable::Format(Txt::TuPoBoostHuYuanUsed, 1));
     const TupoRates odds = PeoManager::GetTupoRates(3, 2, 0, 1, 0);
     EXPECT_EQ(TextOf("boost_1/value"),
-              Label(TextTable::GetText(142),
-                    TextTable::FormatWith(TuPoUI::kLossValueFormat, TextTable::FormatPercent(odds.finalLoss),
-                                          fmt::format("{:.2f}", odds.baseLoss), fmt::format("{:.2f}", odds.lossCut))));
+              Label(TextTable::GetText(Txt::TuPoLoss),
+                    TextTable::Format(Txt::TuPoLossValue, TextTable::FormatPercent(odds.finalLoss),
+                                      fmt::format("{:.2f}", odds.baseLoss), fmt::format("{:.2f}", odds.lossCut))));
 }
 
 // ---- pills -----------------------------------------------------------------------
@@ -345,7 +352,7 @@ TEST_F(TuPoPanel, PillAmountsCycleAndSixthPressReturnsToOne) {
     const std::vector<int64_t> amounts = {1, 10, 99, 999, 9999, 0, 1};
     for (size_t step = 0; step < amounts.size(); ++step)
         EXPECT_EQ(TuPoUI::GetPillAmount(static_cast<int>(step)).first, amounts[step]) << step;
-    EXPECT_EQ(TuPoUI::GetPillAmount(5).second, TuPoUI::kAllPillsText);
+    EXPECT_EQ(TuPoUI::GetPillAmount(5).second, TextTable::GetText(Txt::TuPoAllPills));
     OpenAt(0, 1);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Tap("pill_1/step"), "");
     EXPECT_EQ(panel().GetPillStep(1) % 6, 0);
@@ -359,7 +366,7 @@ TEST_F(TuPoPanel, PillsTurnIntoYearsOfTheirOwnGains) {
     for (int i = 0; i < 5; ++i) panel().CyclePillStep(0);  // all pills
     EXPECT_TRUE(Interactable("pill_0"));
     EXPECT_EQ(TextOf("pill_0/count"), TextTable::FormatHaveNeed(7, 7));
-    EXPECT_EQ(TextOf("pill_0/step/amount"), TuPoUI::kAllPillsText);
+    EXPECT_EQ(TextOf("pill_0/step/amount"), TextTable::GetText(Txt::TuPoAllPills));
     EXPECT_FALSE(Interactable("pill_1"));  // none in the bag
 
     LvlExpTrack& track = player().GetXiuweiTrack();
@@ -370,9 +377,10 @@ TEST_F(TuPoPanel, PillsTurnIntoYearsOfTheirOwnGains) {
     EXPECT_EQ(bag().GetItemCount(ItemId::dy_other_xiuwei, 0), 0);
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::use_xiuweidan), 7);
     EXPECT_EQ(LastNotice(),
-              TextTable::FormatWith(TuPoUI::kPillNoticeFormat,
-                                    TextTable::Format(231, ItemManager::GetItemConfig(ItemId::dy_other_xiuwei, 0).GetName(), 7),
-                                    TextTable::GetText(51), Util::FormatDouble(gain)));
+              TextTable::Format(Txt::PillGainNotice,
+                                TextTable::Format(Txt::TuPoPillUsed,
+                                                  ItemManager::GetItemConfig(ItemId::dy_other_xiuwei, 0).GetName(), 7),
+                                TextTable::GetText(Txt::Xiuwei), Util::FormatDouble(gain)));
     EXPECT_FALSE(Interactable("pill_0"));
 
     // Ten at a press: three in the bag are not enough.

@@ -42,7 +42,7 @@ TEST(WiringLifespan, NewPlayerLivesEightyTwoYears) {
     EXPECT_EQ(p->GetAge(), 99);
     EXPECT_EQ(p->GetDay(), 360);
     EXPECT_FALSE(h.data().tickManager.halted);
-    const auto death = TextTable::GetText(514);
+    const auto death = TextTable::GetText(Txt::DeathByAge);
     for (const auto& m : QueuedMessages(h.data())) EXPECT_NE(m, death);
 
     h.data().AdvanceTicks(1);

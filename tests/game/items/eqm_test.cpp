@@ -261,11 +261,11 @@ TEST_F(EqmTest, ReaderSkipsUnknownsAndFailsOnDamage) {
 // ---- texts ------------------------------------------------------------------------
 
 TEST_F(EqmTest, SlotNamesAndTitles) {
-    ASSERT_EQ(test::LoadNumberedTexts(700), 0);
+    ASSERT_EQ(test::LoadNumberedTexts(test::kNamedTextCount), 0);
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::wuqi), "T647");
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::jiezhi), "T653");
     EXPECT_EQ(EqmManager::GetSlotName(EqmSlot::shouhuan), "T655");
-    EXPECT_EQ(EqmManager::GetSlotName(static_cast<EqmSlot>(-1)), EqmManager::kUnknownSlotName);
+    EXPECT_EQ(EqmManager::GetSlotName(static_cast<EqmSlot>(-1)), "T" + std::to_string(ToInt(Txt::EqmSlotUnknown)));
     EXPECT_EQ(EqmManager::GetQualityName(2), "T199");
     const std::string title = EqmManager::GetEqmTitle(3, 4, EqmSlot::hujia);
     for (const std::string& part : {EqmManager::GetGradeName(3), std::string("T272"), std::string("T648")}) {

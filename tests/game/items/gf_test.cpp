@@ -20,7 +20,10 @@ namespace lingtai {
 namespace {
 
 // Line i reads "T<i>", with a slot where the rules format.
-void LoadNumberedTexts() { ASSERT_EQ(test::LoadNumberedTexts(1000, {{20, "T20-{0}"}}), 0); }
+void LoadNumberedTexts() {
+    ASSERT_EQ(test::LoadNumberedTexts(test::kNamedTextCount, {{20, "T20-{0}"}, {ToInt(Txt::GfDefaultName), "T-{0}"}}),
+              0);
+}
 
 double Sum(const AttrDict& d) {
     double s = 0;

@@ -66,8 +66,8 @@ TEST_F(ItemTableTest, SelectedRows) {
     for (const Case& c : cases) {
         const ItemConfigInfo row = ItemManager::GetItemConfig(c.item, 0);
         SCOPED_TRACE(ToInt(c.item));
-        EXPECT_EQ(row.nameid, c.nameid);
-        EXPECT_EQ(row.desid, c.desid);
+        EXPECT_EQ(ToInt(row.nameid), c.nameid);
+        EXPECT_EQ(ToInt(row.desid), c.desid);
         EXPECT_EQ(row.price, c.price);
         EXPECT_EQ(row.isaddlvl, c.isaddlvl);
     }
@@ -75,7 +75,7 @@ TEST_F(ItemTableTest, SelectedRows) {
 
 TEST_F(ItemTableTest, UnknownItemGivesTheEmptyRowAndAnError) {
     const ItemConfigInfo row = ItemManager::GetItemConfig(static_cast<ItemId>(12345), 3);
-    EXPECT_EQ(row.nameid, 0);
+    EXPECT_EQ(ToInt(row.nameid), 0);
     EXPECT_EQ(row.biglvl, 3);
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("12345"), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(ItemTableTest, UnknownItemGivesTheEmptyRowAndAnError) {
 
 TEST_F(ItemTableTest, NamesAndDescriptionsOfLevelItems) {
     const ItemConfigInfo hujia = ItemManager::GetItemConfig(ItemId::eqm_hujia, 5);
-    EXPECT_EQ(hujia.nameid, 648);
+    EXPECT_EQ(ToInt(hujia.nameid), 648);
     EXPECT_EQ(hujia.price, 0);
     EXPECT_EQ(hujia.biglvl, 5);
     EXPECT_TRUE(hujia.isaddlvl);
@@ -91,7 +91,7 @@ TEST_F(ItemTableTest, NamesAndDescriptionsOfLevelItems) {
 
     EXPECT_EQ(ItemManager::GetItemConfig(ItemId::dy_qg, 2).GetDes(), JingjieInfo::GetJingjieName(2) + "灵丹");
     // The stored row (level -1) and items without levels use their texts as they are.
-    ItemConfigInfo stored(157, 186, true, 0);
+    ItemConfigInfo stored(Txt::ItemDyQgName, Txt::ItemDyQgDes, true, 0);
     EXPECT_EQ(stored.biglvl, -1);
     EXPECT_EQ(stored.GetName(), "T157");
     EXPECT_EQ(stored.GetDes(), "{0}灵丹");

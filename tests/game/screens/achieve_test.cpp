@@ -173,12 +173,12 @@ TEST_F(AchieveTest, ValueTextsAndPanelTexts) {
     for (AchieveType k : {AchieveType::tf_lvl, AchieveType::lg_lvl, AchieveType::jm_lvl, AchieveType::tjct_uplvl})
         EXPECT_EQ(AchieveManager::GetValueText(k, 5), JingjieInfo::GetJingjieName(5));
     EXPECT_EQ(AchieveManager::GetValueText(AchieveType::xy_cost, 120000000), "120000000");
-    EXPECT_EQ(AchieveManager::GetRewardName(RewardType::lingshi), TextTable::GetText(69));
-    EXPECT_EQ(AchieveManager::GetRewardName(RewardType::xianyu), TextTable::GetText(130));
+    EXPECT_EQ(AchieveManager::GetRewardName(RewardType::lingshi), TextTable::GetText(Txt::CurrencyLingshi));
+    EXPECT_EQ(AchieveManager::GetRewardName(RewardType::xianyu), TextTable::GetText(Txt::CurrencyXianyu));
 
     const auto [title, des] = AchieveManager::GetTexts(AchieveType::shilianta, 121);
-    EXPECT_EQ(title, TextTable::GetText(896));
-    EXPECT_EQ(des, TextTable::FormatWith(TextTable::GetText(897), "121"));
+    EXPECT_EQ(title, TextTable::GetText(Txt::AchieveShiliantaTitle));
+    EXPECT_EQ(des, TextTable::Format(Txt::AchieveShiliantaDes, "121"));
 }
 
 TEST_F(AchieveTest, SaveElementKeepsRecordsWithProgress) {

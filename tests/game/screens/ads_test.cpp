@@ -67,7 +67,7 @@ TEST(AdsService, RequestBeforeInitShowsTheNoticeAndPaysNothing) {
     AdsWorld w;
     int paid = 0;
     w.ads->PlayRewardAd(w.Counter(&paid));
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(AdsManager::kNoVideoTextId)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::AdNoVideo)});
     w.h.Frames(5);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(w.sdk->loadRequests, 0);
@@ -81,7 +81,7 @@ TEST(AdsService, InitConfiguresTheServiceAndLoadsOnceItIsReady) {
     EXPECT_EQ(w.sdk->canvas, w.h.canvas.get());
     const eng::AdsConfig& c = w.sdk->config;
     EXPECT_EQ(c.appId, AdsManager::adsappid);
-    EXPECT_EQ(c.appName, std::string(AdsManager::default_gamename));
+    EXPECT_EQ(c.appName, TextTable::GetText(Txt::GameTitle));
     EXPECT_TRUE(c.useMediation);
     EXPECT_FALSE(c.debug);
     EXPECT_EQ(c.segment.age, 18);
@@ -177,7 +177,7 @@ TEST(AdsService, ASecondRequestFindsNoVideoAndItsActionReplacesTheFirst) {
     w.ads->PlayRewardAd(w.Counter(&first));
     w.ads->PlayRewardAd(w.Counter(&second));
     EXPECT_EQ(ad->showCount, 1);
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(AdsManager::kNoVideoTextId)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::AdNoVideo)});
     EXPECT_EQ(w.sdk->loadRequests, 2) << "the second request reloads";
     // The reload is in before the first video closes; the close keeps it.
     auto next = w.sdk->DeliverLoad();

@@ -103,8 +103,9 @@ TEST(CharacterCreation, AFreshCharacterTakesTheFixedStartAndTheInstallWideRecord
     EXPECT_EQ(p.GetLifespan(), JingjieInfo::GetJingjieRow(0).lifespan);
     EXPECT_EQ(p.GetMoney(CurrencyType::lingshi), BigNum::FromInt(2000));
     EXPECT_EQ(w.ui().GetRerollsLeft(), 6);
-    EXPECT_EQ(w.Caption("box/reroll"), TextTable::FormatWith(InitPeoInfoUI::kRerollCaptionFormat, 6));
-    EXPECT_EQ(w.Caption("box/ads"), TextTable::FormatWith(InitPeoInfoUI::kAdsCaptionFormat, TextTable::GetText(770), 99));
+    EXPECT_EQ(w.Caption("box/reroll"), TextTable::Format(Txt::RerollCaption, 6));
+    EXPECT_EQ(w.Caption("box/ads"),
+              TextTable::FormatWith(InitPeoInfoUI::kAdsCaptionFormat, TextTable::GetText(Txt::AdRerollCaption), 99));
     // Names from the pools, shown in the fields; the toggles show the gender drawn.
     EXPECT_EQ(w.Surname(), p.GetSurname());
     EXPECT_EQ(w.Given(), p.GetGivenName());
@@ -117,9 +118,9 @@ TEST(CharacterCreation, AFreshCharacterTakesTheFixedStartAndTheInstallWideRecord
     }));
     EXPECT_EQ(w.ui().GetGenderToggle(0)->IsOn(), !g);
     EXPECT_EQ(w.ui().GetGenderToggle(1)->IsOn(), g);
-    const std::string none = InitPeoInfoUI::kLunhuiPlaceholder;
+    const std::string none = TextTable::GetText(Txt::None);
     EXPECT_EQ(w.h.canvas->Root().Find(CreationWorld::Path("box/lunhui"))->GetComponent<eng::Text>()->GetText(),
-              TextTable::Format(887, none, none, none));
+              TextTable::Format(Txt::InitLunhuiLine, none, none, none));
     EXPECT_NE(w.h.canvas->Root().Find(CreationWorld::Path(InitPeoInfoUI::kDesPath))->GetComponent<eng::Text>()->GetText(),
               "");
 }
@@ -136,7 +137,8 @@ TEST(CharacterCreation, AnEarlierLifeShowsInTheReincarnationLine) {
     EXPECT_EQ(again.peo().GetLunhuiTianjie(), 4);
     auto [big, small] = PeoManager::SplitTotalLvl(25);
     EXPECT_EQ(again.h.canvas->Root().Find(CreationWorld::Path("box/lunhui"))->GetComponent<eng::Text>()->GetText(),
-              TextTable::Format(887, PeoManager::GetJingjieInfo(big, small).name, again.peo().GetLunhuiLvlRate(),
+              TextTable::Format(Txt::InitLunhuiLine, PeoManager::GetJingjieInfo(big, small).name,
+                                again.peo().GetLunhuiLvlRate(),
                                 again.peo().GetLunhuiAgeRate()));
 }
 
@@ -162,8 +164,8 @@ TEST(CharacterCreation, RollsSpreadFortyPointsOverAptitudesAndPresentElements) {
     }
     EXPECT_LT(singles, 30);  // single elements only when the dice leave none: rare
     EXPECT_EQ(w.h.canvas->Root().Find(CreationWorld::Path("box/quality"))->GetComponent<eng::Text>()->GetText(),
-              TextTable::FormatWith(InitPeoInfoUI::kQualityFormat,
-                                    JingjieInfo::GetLinggenQualityText(0, [&] {
+              TextTable::Format(Txt::InitLinggenQuality,
+                                JingjieInfo::GetLinggenQualityText(0, [&] {
                                         std::vector<int32_t> l;
                                         return w.peo().GetLinggenPoints(l);
                                     }())));
@@ -209,12 +211,12 @@ TEST(CharacterCreation, RerollsRunOutAndAVideoAddsNinetyNine) {
         EXPECT_NE(w.Current(), before);
     }
     EXPECT_EQ(w.ui().GetRerollsLeft(), 0);
-    EXPECT_EQ(w.Caption("box/reroll"), TextTable::FormatWith(InitPeoInfoUI::kRerollCaptionFormat, 0));
+    EXPECT_EQ(w.Caption("box/reroll"), TextTable::Format(Txt::RerollCaption, 0));
     const Rolls spent = w.Current();
     ASSERT_EQ(w.Tap("box/reroll"), "");
     EXPECT_EQ(w.Current(), spent);
     EXPECT_EQ(w.ui().GetRerollsLeft(), 0);
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(771)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::RerollsUsedUp)});
 
     AdsManager* ads = AdsManager::Instance();
     if (!ads) ads = &w.h.game->Root().AddComponent<AdsManager>();
@@ -228,7 +230,7 @@ TEST(CharacterCreation, RerollsRunOutAndAVideoAddsNinetyNine) {
     w.sdk->LastShown()->Play({Step::show, Step::rewardValid, Step::close});
     w.h.Frames(3);
     EXPECT_EQ(w.ui().GetRerollsLeft(), 99);
-    EXPECT_EQ(w.Caption("box/reroll"), TextTable::FormatWith(InitPeoInfoUI::kRerollCaptionFormat, 99));
+    EXPECT_EQ(w.Caption("box/reroll"), TextTable::Format(Txt::RerollCaption, 99));
 }
 
 TEST(CharacterCreation, NameChecksMaskBannedWordsWhenAnEditEnds) {
@@ -271,7 +273,7 @@ TEST(CharacterCreation, NameChecksMaskBannedWordsWhenAnEditEnds) {
     ASSERT_EQ(w.Type("box/surname", head), "");
     ASSERT_EQ(w.Type("box/given", tail), "");
     EXPECT_EQ(w.Surname(), head);
-    EXPECT_EQ(w.Given(), InitPeoInfoUI::kDefaultGivenName);
+    EXPECT_EQ(w.Given(), TextTable::GetText(Txt::Nameless));
 
     // Element delimiters and line breaks go; the other marks stay for the save to escape.
     struct Case {
@@ -294,11 +296,11 @@ TEST(CharacterCreation, ConfirmNeedsBothNamesAndStartsTheGameWithTheToggledGende
 
     ASSERT_EQ(w.Type("box/surname", ""), "");
     ASSERT_EQ(w.Tap("box/confirm"), "");
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(610)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::EnterSurname)});
     ASSERT_EQ(w.Type("box/surname", "林"), "");
     ASSERT_EQ(w.Type("box/given", ""), "");
     ASSERT_EQ(w.Tap("box/confirm"), "");
-    EXPECT_EQ(w.Notices().back(), TextTable::GetText(611));
+    EXPECT_EQ(w.Notices().back(), TextTable::GetText(Txt::EnterGivenName));
     EXPECT_TRUE(w.ui().IsOpen());
     EXPECT_FALSE(w.h.gm().IsInGame());
     EXPECT_FALSE(w.peo().IsPersisted());

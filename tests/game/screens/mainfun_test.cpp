@@ -103,7 +103,7 @@ TEST_F(MainScreen, ANewGameShowsTheCalendarCurrenciesAndAgeAndTheDateFollowsTheC
     h.Frames(30);
     const int32_t day = h.data().GetDay();
     EXPECT_EQ(day, 220);
-    EXPECT_EQ(TextOf("calendar/day/date"), TextTable::Format(14, h.data().GetYear(), day, 360));
+    EXPECT_EQ(TextOf("calendar/day/date"), TextTable::Format(Txt::CalendarDate, h.data().GetYear(), day, 360));
     auto* slider = Find("calendar/day")->GetComponent<eng::Slider>();
     EXPECT_FLOAT_EQ(slider->Value(), 220.f / 360.f);
 }
@@ -147,7 +147,7 @@ TEST_F(MainScreen, EquipmentSlotsAreLockedBelowTheFirstRealmAndOpenFromIt) {
         EXPECT_TRUE(Active(slot + "/lock"));
         EXPECT_FALSE(Active(slot + "/name"));
         EXPECT_FALSE(Active(slot + "/label"));
-        EXPECT_EQ(TextOf(slot + "/lock"), realm + "\n" + TextTable::GetText(171));
+        EXPECT_EQ(TextOf(slot + "/lock"), realm + "\n" + TextTable::GetText(Txt::UnlocksSuffix));
     }
     SetLevel(1, 1);
     for (int s = 0; s < MainFunUI::kSlotCount; ++s) {
@@ -155,7 +155,7 @@ TEST_F(MainScreen, EquipmentSlotsAreLockedBelowTheFirstRealmAndOpenFromIt) {
         const std::string slot = "scroll/Viewport/Content/slots/slot_" + std::to_string(s);
         EXPECT_TRUE(Interactable(slot));
         EXPECT_EQ(TextOf(slot + "/lock"),
-                  TextTable::Format(278, EqmManager::GetSlotName(static_cast<EqmSlot>(s))));
+                  TextTable::Format(Txt::EqmSlotEmpty, EqmManager::GetSlotName(static_cast<EqmSlot>(s))));
     }
     // A worn piece shows its name and title in its slot.
     auto piece = h.data().eqmManager.CreateEqm(true);
@@ -205,7 +205,7 @@ TEST_F(MainScreen, ExploreNeedsEntriesLeft) {
     Repaint();
     EXPECT_TRUE(Interactable("scroll/Viewport/Content/explore"));
     EXPECT_EQ(TextOf("scroll/Viewport/Content/explore/name"),
-              d.GetMijingName() + "  " + TextTable::Format(135, 1));
+              d.GetMijingName() + "  " + TextTable::Format(Txt::ExploreLeft, 1));
     d.SetEntries(0);
     Repaint();
     EXPECT_FALSE(Interactable("scroll/Viewport/Content/explore"));
@@ -219,24 +219,27 @@ TEST_F(MainScreen, TribulationStageShowsItsButtonAndTheAgeAlone) {
     player().SetTianjieCountdown(361);
     Repaint();
     ASSERT_TRUE(Active(tj));
-    EXPECT_EQ(TextOf(tj + "/countdown"), TextTable::Format(503, TextTable::FormatYearDay(1, 1)));
+    EXPECT_EQ(TextOf(tj + "/countdown"), TextTable::Format(Txt::TianjieCountdown, TextTable::FormatYearDay(1, 1)));
     EXPECT_EQ(TextOf(tj + "/stage"), PeoManager::GetTianjieStageText(player().GetTianjieStage()));
     // The title stresses the first two characters (code points, not bytes).
-    const std::string& t = TextTable::GetText(493);
+    const std::string& t = TextTable::GetText(Txt::TianjieTitle);
     EXPECT_EQ(TextOf(tj + "/title"), "<b>" + t.substr(0, 6) + "</b>" + t.substr(6));
     const std::string summary = TextOf("scroll/Viewport/Content/card/summary");
     EXPECT_NE(summary.find("年岁：900\n"), std::string::npos) << summary;
 
     player().SetTianjieCountdown(0);
     Repaint();
-    EXPECT_EQ(TextOf(tj + "/countdown"), TextTable::GetText(507));
+    EXPECT_EQ(TextOf(tj + "/countdown"), TextTable::GetText(Txt::TianjieArrived));
 }
 
 TEST(MainScreenTexts, RealmTierTitles) {
     eng::Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
     TextTable::LoadLanguage(LanguageId::cn);
     const std::pair<int, int> cases[] = {{0, 346}, {7, 346}, {8, 347}, {39, 350}, {40, 351}, {47, 351}};
-    for (auto [big, id] : cases) EXPECT_EQ(MainFunUI::RealmTierTitle(big), TextTable::GetText(id)) << big;
+    for (auto [big, id] : cases)
+        EXPECT_EQ(MainFunUI::RealmTierTitle(big),
+                  TextTable::GetText(Txt::RealmTierTitles, id - ToInt(Txt::RealmTierTitles)))
+            << big;
     EXPECT_EQ(MainFunUI::LunhuiAgeCap(), 2700);
     TextTable::Clear();
 }
@@ -251,13 +254,16 @@ TEST_F(MainScreen, SummaryHasFourLinesInTheStyleOfTheStrongestElementTiesGoingLa
     // lei (138, 43, 226) wins the tie with shui.
     ASSERT_EQ(s.rfind("<color=#8a2be2>", 0), 0u) << s;
     const std::string body = s.substr(15, s.size() - 15 - 8);
-    EXPECT_EQ(body, TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(25), player().GetName()) +
-                        "\n" + TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(26), "18/100") +
+    EXPECT_EQ(body,
+              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::CardName),
+                                    player().GetName()) +
+                        "\n" + TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::CardAge),
+                                                     "18/100") +
                         "\n" +
-                        TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(346),
+                        TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::RealmTierTitles, 0),
                                               player().GetJingjie().name) +
                         "\n" +
-                        TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(28),
+                        TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::CombatPower),
                                               Util::FormatNum(PeoInfo::GetZdl(u))));
     EXPECT_EQ(s.substr(s.size() - 8), "</color>");
 }
@@ -269,17 +275,19 @@ TEST_F(MainScreen, BarsAndAttributeTextsComeFromTheGainRecordAndTheBattleUnit) {
     Repaint();
     EXPECT_NEAR(bar->Value(), 0.5f, 0.01f);
     EXPECT_EQ(TextOf("scroll/Viewport/Content/card/xiuwei/label"),
-              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(51),
+              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::Xiuwei),
                                     Util::FormatNum(player().GetXiuweiTrack().GetExp()) + "/" +
                                         Util::FormatNum(r.xiuwei_set_sn)));
     const BattleUnit u = PeoManager::MakeBattleUnit(player());
     const std::string a0 = TextOf("scroll/Viewport/Content/attr0");
     EXPECT_EQ(a0.substr(0, a0.find('\n')),
-              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(36), Util::FormatDouble(u.hp)));
+              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::AttrHp),
+                                    Util::FormatDouble(u.hp)));
     EXPECT_EQ(std::count(a0.begin(), a0.end(), '\n'), 3);
 
     // A bar whose need is 0 stays empty instead of dividing by zero.
-    MainFunUI::SetProgressBar({bar, Find("scroll/Viewport/Content/card/xiuwei/label")->GetComponent<eng::Text>()}, 51, 5,
+    MainFunUI::SetProgressBar({bar, Find("scroll/Viewport/Content/card/xiuwei/label")->GetComponent<eng::Text>()},
+                              Txt::Xiuwei, 5,
                               0);
     EXPECT_FLOAT_EQ(bar->Value(), 0.f);
 }
@@ -300,7 +308,9 @@ TEST_F(MainScreen, EveryRoutingButtonPlaysItsSoundAndOpensItsPanelBehindItsGuard
             EXPECT_FALSE(h.gm().GetPanel(r.panel).IsOpen());
             ASSERT_EQ(Notices().size(), before + 1);
             const std::string realm = PeoManager::GetJingjieName(r.minBigLvl);
-            EXPECT_EQ(LastNotice(), r.idleNotice ? realm + TextTable::GetText(171) : TextTable::Format(222, realm));
+            EXPECT_EQ(LastNotice(),
+                      r.idleNotice ? realm + TextTable::GetText(Txt::UnlocksSuffix)
+                                   : TextTable::Format(Txt::UnlocksAtRealm, realm));
         }
         SetLevel(tianjie ? 8 : r.minBigLvl, 1);
         if (tianjie) {
@@ -375,7 +385,7 @@ TEST_F(MainScreen, PauseButtonFlipsTheClockButHoldsItForTheDeadAndADueTribulatio
     clock.halted = false;
     ASSERT_EQ(Tap("calendar/day/pause"), "");
     EXPECT_TRUE(clock.halted);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(515));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
     ASSERT_EQ(Tap("calendar/day/pause"), "");
     EXPECT_TRUE(clock.halted);
     player().Revive();
@@ -385,7 +395,7 @@ TEST_F(MainScreen, PauseButtonFlipsTheClockButHoldsItForTheDeadAndADueTribulatio
     clock.halted = false;
     ASSERT_EQ(Tap("calendar/day/pause"), "");
     EXPECT_TRUE(clock.halted);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(519));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::TianjieBlocksTime));
 }
 
 // ---- badges -------------------------------------------------------------------------

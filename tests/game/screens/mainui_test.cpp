@@ -163,7 +163,7 @@ TEST(TitleScreen, NewestMarkGoesToTheLatestWriteAndMovesWhenItIsDeleted) {
     EXPECT_EQ(w.title().GetMostRecentRow(), -1);
     EXPECT_FALSE(w.RowShows("row_0", "newest"));
     EXPECT_FALSE(w.RowShows("row_0", "delete"));
-    EXPECT_EQ(w.RowText("row_0", "status"), TextTable::GetText(468));
+    EXPECT_EQ(w.RowText("row_0", "status"), TextTable::GetText(Txt::SaveSlotEmpty));
     EXPECT_EQ(w.RowText("row_0", "right"), "");
 
     w.WriteSlot(0, 0);
@@ -178,17 +178,18 @@ TEST(TitleScreen, NewestMarkGoesToTheLatestWriteAndMovesWhenItIsDeleted) {
     EXPECT_EQ(w.RowText("row_2", "badge/num"), "2");
     const auto rows = w.Rows();
     EXPECT_EQ(w.RowText("row_2", "status"),
-              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(466), rows[2]->timeText));
+              TextTable::FormatWith(TextTable::GetLabelFormat(), TextTable::GetText(Txt::SaveSlotLastSaved),
+                                    rows[2]->timeText));
     EXPECT_EQ(rows[2]->timeText, SaveSlotItem::FormatWriteTime(w.base + std::chrono::seconds(60)));
-    EXPECT_EQ(w.RowText("row_2", "right"), TextTable::GetText(465));
+    EXPECT_EQ(w.RowText("row_2", "right"), TextTable::GetText(Txt::SaveSlotOpen));
     EXPECT_TRUE(w.RowShows("row_2", "delete"));
 
     // Cancelling the box keeps the file; confirming deletes it and the mark moves on.
     ASSERT_EQ(w.TapRow("row_1", "delete"), "");
     ASSERT_TRUE(w.box().IsOpen());
-    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(TextTable::Format(470, 1)));
-    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(2));
-    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], TextTable::GetText(3));
+    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(TextTable::Format(Txt::SaveSlotDeleteQuestion, 1)));
+    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(Txt::ButtonConfirm));
+    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], TextTable::GetText(Txt::ButtonCancel));
     EXPECT_EQ(w.TapBox(1), "");
     EXPECT_FALSE(w.box().IsOpen());
     EXPECT_TRUE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(1)));
@@ -202,7 +203,7 @@ TEST(TitleScreen, NewestMarkGoesToTheLatestWriteAndMovesWhenItIsDeleted) {
     EXPECT_TRUE(w.RowShows("row_2", "newest"));
     EXPECT_FALSE(w.RowShows("row_1", "newest"));
     EXPECT_FALSE(w.RowShows("row_1", "delete"));
-    EXPECT_EQ(w.RowText("row_1", "status"), TextTable::GetText(468));
+    EXPECT_EQ(w.RowText("row_1", "status"), TextTable::GetText(Txt::SaveSlotEmpty));
 }
 
 TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
@@ -228,7 +229,7 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     // −2: a notice, the title stays.
     ASSERT_EQ(w.TapRow("row_2", "main"), "");
     EXPECT_EQ(w.h.data().slotIndex, 2);
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(485)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::SaveLoadFailed)});
     EXPECT_TRUE(w.title().IsOpen());
     EXPECT_FALSE(w.h.gm().IsInGame());
     EXPECT_FALSE(w.box().IsOpen());
@@ -236,7 +237,7 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     // −1: a box whose one button quits.
     ASSERT_EQ(w.TapRow("row_3", "main"), "");
     ASSERT_TRUE(w.box().IsOpen());
-    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(2));
+    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(Txt::ButtonConfirm));
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], "");
     EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(Util::PickWeightedText()));
     EXPECT_FALSE(eng::System::QuitRequested());
@@ -264,8 +265,8 @@ TEST(TitleScreen, NoNetworkTimeKeepsTheListHiddenAndOffersRetries) {
     EXPECT_FALSE(w.ListShown());
     EXPECT_FALSE(w.title().GotNetTime());
     ASSERT_TRUE(w.box().IsOpen());
-    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::GetText(473));
-    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(474));
+    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::GetText(Txt::NetTimeFailed));
+    EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(Txt::ButtonRetry));
     EXPECT_EQ(w.title().node().Find(MainUI::kSliderPath)->GetComponent<eng::Slider>()->Value(), 0.f);
     EXPECT_EQ(w.title().node().Find(MainUI::kPercentPath)->GetComponent<eng::Text>()->GetText(), "");
     EXPECT_TRUE(eng::DataFolder::Main().Exists(GlobalData::GetOldSlotFileName(0)));
@@ -307,7 +308,7 @@ TEST(TitleScreen, AVideoUnlocksOneMoreSlotAndNoVideoUnlocksNothing) {
     w.LoadToList();
     // No video has loaded yet: the service's notice, nothing added.
     ASSERT_EQ(w.TapRow("row_1", "main"), "");
-    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(AdsManager::kNoVideoTextId)});
+    EXPECT_EQ(w.Notices(), std::vector<std::string>{TextTable::GetText(Txt::AdNoVideo)});
     EXPECT_EQ(w.h.data().globalData.extraSlots, 0);
 
     w.sdk->ready = true;
@@ -320,7 +321,7 @@ TEST(TitleScreen, AVideoUnlocksOneMoreSlotAndNoVideoUnlocksNothing) {
     ad->Play({Step::show, Step::rewardValid, Step::close});
     w.h.Frames(3);
     EXPECT_EQ(w.h.data().globalData.extraSlots, 1);
-    EXPECT_EQ(w.Notices().back(), TextTable::GetText(469));
+    EXPECT_EQ(w.Notices().back(), TextTable::GetText(Txt::SaveSlotUnlocked));
     auto rows = w.Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(rows[1]->slotRow);

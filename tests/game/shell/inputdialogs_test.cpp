@@ -51,7 +51,7 @@ TEST_F(InputDialogs, QuantityOpensAtOneWithTheUnitPriceAsTotal) {
     EXPECT_FALSE(num().PausesTick());
     EXPECT_EQ(num().GetNumInput()->GetText(), "1");
     EXPECT_EQ(num().GetNumSlider()->Value(), 1.f);
-    EXPECT_EQ(num().GetTitleText()->GetText(), TextTable::Format(605, "破境丹", 1));
+    EXPECT_EQ(num().GetTitleText()->GetText(), TextTable::Format(Txt::BuyTitle, "破境丹", 1));
     EXPECT_EQ(num().GetBuyBtnText()->GetText(), Label(120));
     EXPECT_TRUE(num().GetBuyBtn()->Interactable());
     EXPECT_EQ(num().GetMoneyText()->GetText(),
@@ -73,7 +73,7 @@ TEST_F(InputDialogs, SliderValueBecomesAWholeCountInRange) {
         slider.SetValue(c.value);
         EXPECT_EQ(num().GetNumInput()->GetText(), c.field) << c.value;
     }
-    EXPECT_EQ(num().GetTitleText()->GetText(), TextTable::Format(605, "丹", 5));
+    EXPECT_EQ(num().GetTitleText()->GetText(), TextTable::Format(Txt::BuyTitle, "丹", 5));
 }
 
 TEST_F(InputDialogs, TypedCountIsHeldBetweenOneAnd9999) {
@@ -136,7 +136,7 @@ TEST_F(InputDialogs, ExactTotalIsPaidAndOneUnitMoreIsNot) {
     EXPECT_EQ(bought, std::vector<int32_t>{3});
     EXPECT_FALSE(num().IsOpen());
     ASSERT_FALSE(Notices().empty());
-    EXPECT_EQ(Notices().back(), TextTable::Format(606, "护元丹", 3));
+    EXPECT_EQ(Notices().back(), TextTable::Format(Txt::BuyDone, "护元丹", 3));
 }
 
 TEST_F(InputDialogs, RefusedPurchasesKeepTheDialogOpenAndTheJade) {
@@ -199,7 +199,7 @@ TEST_F(InputDialogs, DeadPlayerCannotBuyOrRename) {
     EXPECT_TRUE(num().IsOpen());
     EXPECT_TRUE(rename().IsOpen());
     ASSERT_FALSE(Notices().empty());
-    EXPECT_EQ(Notices().back(), TextTable::GetText(515));
+    EXPECT_EQ(Notices().back(), TextTable::GetText(Txt::DeadNotice));
 }
 
 TEST_F(InputDialogs, CancelRepaintsBeneathOnlyForTheRenameDialog) {
@@ -227,7 +227,7 @@ TEST_F(InputDialogs, RenameOpensBlankWithTitleAndPrice) {
     EXPECT_TRUE(rename().IsOpen());
     EXPECT_TRUE(rename().PausesTick());
     EXPECT_EQ(rename().GetInputText(), "");
-    EXPECT_EQ(rename().GetTitleText()->GetText(), TextTable::Format(947, "青云诀"));
+    EXPECT_EQ(rename().GetTitleText()->GetText(), TextTable::Format(Txt::RenameTitle, "青云诀"));
     EXPECT_FALSE(rename().GetSureBtn()->Interactable());
     EXPECT_EQ(rename().GetSureBtnText()->GetText(), TextTable::Emphasize(Label(80)));
     SetJade(80);
@@ -248,11 +248,11 @@ TEST_F(InputDialogs, RenamePaysAndHandsOverTheName) {
     EXPECT_EQ(Jade(), 0);
     EXPECT_FALSE(rename().IsOpen());
     ASSERT_FALSE(Notices().empty());
-    EXPECT_EQ(Notices().back(), TextTable::GetText(946));
+    EXPECT_EQ(Notices().back(), TextTable::GetText(Txt::RenameDone));
 }
 
 TEST_F(InputDialogs, BannedNameIsReplacedWhenEditingEndsAndAgainOnConfirm) {
-    const std::string replacement(InitPeoInfoUI::kDefaultGivenName);
+    const std::string replacement(TextTable::GetText(Txt::Nameless));
     SetJade(100);
     std::vector<std::string> names;
     rename().OpenInputName(10, "青云诀");

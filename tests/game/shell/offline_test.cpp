@@ -176,7 +176,7 @@ TEST_F(OfflineTest, ArmedHourAwayAdvancesTheLifeCapAndReportsIt) {
     EXPECT_EQ(lines[1], "灵石：" + Util::FormatBigNumText(gain));
     EXPECT_EQ(lines[2], "修为：" + Util::FormatDouble(player->GetXiuweiTrack().GetExp() - xiuwei));
     EXPECT_EQ(lines[3].rfind("历练：", 0), 0u) << lines[3];
-    EXPECT_EQ(lines[4], TickManager::kMarketIdleLine);
+    EXPECT_EQ(lines[4], TextTable::GetText(Txt::OfflineMarketIdle));
 }
 
 TEST_F(OfflineTest, IdleOptionsChooseTheSmallestLimit) {
@@ -343,8 +343,8 @@ TEST_F(OfflineTest, MarketLineNeedsSomethingBought) {
              Case{3, 1200, 800, 56000, "坊市开3次，购" + Util::FormatLongText(800) + "/" +
                                            Util::FormatLongText(1200) + "件，耗" +
                                            Util::FormatBigNumText(BigNum::FromInt(56000))},
-             Case{3, 1200, 0, 0, std::string(TickManager::kMarketIdleLine)},
-             Case{0, 0, 5, 10, std::string(TickManager::kMarketIdleLine)},
+             Case{3, 1200, 0, 0, TextTable::GetText(Txt::OfflineMarketIdle)},
+             Case{0, 0, 5, 10, TextTable::GetText(Txt::OfflineMarketIdle)},
          }) {
         SCOPED_TRACE(c.line);
         NewSlot();
@@ -353,7 +353,7 @@ TEST_F(OfflineTest, MarketLineNeedsSomethingBought) {
         info.totalnum = c.totalnum;
         info.buynum = c.buynum;
         info.buycost = BigNum::FromLong(c.buycost);
-        EXPECT_EQ(info.HasContent(), c.line != TickManager::kMarketIdleLine);
+        EXPECT_EQ(info.HasContent(), c.line != TextTable::GetText(Txt::OfflineMarketIdle));
         clock().SetMarketReport(info);
         LoadArmedHourAgo();
         clock().ApplyOfflineProgress();

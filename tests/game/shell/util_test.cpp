@@ -1,9 +1,11 @@
 #include "game/shell/Util.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/TextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,17 @@ namespace {
 
 using NF = NumberFormat;
 
-TEST(UtilFormatTest, NumberTextAcrossFormatsAndUnits) {
+// The unit names and the day format come from the shipped texts.
+class UtilFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
+        TextTable::LoadLanguage(LanguageId::cn);
+    }
+    void TearDown() override { TextTable::Clear(); }
+};
+
+TEST_F(UtilFormatTest, NumberTextAcrossFormatsAndUnits) {
     struct Case {
         double value;
         NF format;
@@ -53,7 +65,7 @@ TEST(UtilFormatTest, NumberTextAcrossFormatsAndUnits) {
     }
 }
 
-TEST(UtilFormatTest, FormattersThatFollowTheSetting) {
+TEST_F(UtilFormatTest, FormattersThatFollowTheSetting) {
     ASSERT_EQ(SoundManager::Instance(), nullptr);  // no manager: scientific
     EXPECT_EQ(Util::FormatNum(5e8), "5.00e8");
     EXPECT_EQ(Util::FormatDouble(42), "42");
@@ -67,7 +79,7 @@ TEST(UtilFormatTest, FormattersThatFollowTheSetting) {
     EXPECT_TRUE(std::isinf(Util::BigNumToDouble(BigNum::MaxValue())));
 }
 
-TEST(UtilFormatTest, Duration) {
+TEST_F(UtilFormatTest, Duration) {
     struct Case {
         int64_t s;
         const char* text;

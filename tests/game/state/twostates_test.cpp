@@ -47,10 +47,10 @@ TEST_F(TwoStates, ADeathHaltsItsOwnClockAndQueuesItsMessageThere) {
     ASSERT_EQ(other.eventManager.GetCount(), 1);
     auto* message = dynamic_cast<const TextTipsEvent*>(other.eventManager.Queue()[0].get());
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->GetMessage(), TextTable::GetText(514));
+    EXPECT_EQ(message->GetMessage(), TextTable::GetText(Txt::DeathByAge));
     // Its clock shows the message on its own screen and stays stopped.
     EXPECT_TRUE(other.tickManager.IsTickBlocked());
-    EXPECT_EQ(port.messages, std::vector<std::string>{TextTable::GetText(514)});
+    EXPECT_EQ(port.messages, std::vector<std::string>{TextTable::GetText(Txt::DeathByAge)});
     EXPECT_TRUE(other.tickManager.IsTickHalted());
 
     // The running game saw nothing of it and its calendar moves on.
@@ -81,8 +81,8 @@ TEST_F(TwoStates, NoticesBadgesAndPanelsGoToTheStatesOwnScreen) {
     other.achieveManager.SetAchieveProgress(AchieveType::playerlvl, 1000);
     AchieveManager::GrantCurrency(RewardType::xianyu, 40, true, other);
     ASSERT_EQ(port.notices.size(), 3u);
-    EXPECT_EQ(port.notices[0], TextTable::Format(131, TextTable::GetCurrencyName(CurrencyType::xianyu)));
-    EXPECT_EQ(port.notices[1], TextTable::GetText(869));
+    EXPECT_EQ(port.notices[0], TextTable::Format(Txt::ShortOfNotice, TextTable::GetCurrencyName(CurrencyType::xianyu)));
+    EXPECT_EQ(port.notices[1], TextTable::GetText(Txt::SectGongxianShort));
     EXPECT_EQ(p->GetMoney(CurrencyType::xianyu), BigNum::FromInt(40));
     EXPECT_EQ(port.badges, (std::vector<std::pair<BadgeId, bool>>{{BadgeId::archive, true}}));
 
