@@ -7,6 +7,7 @@
 #include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/GfManager.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ListItemData.h"
@@ -18,10 +19,7 @@ namespace lingtai {
 
 namespace {
 
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
+std::shared_ptr<PeoInfo> Player() { return CurrentPlayer(); }
 
 // The widgets of a realm's ring row.
 struct RingRow : ListCell::Parts {

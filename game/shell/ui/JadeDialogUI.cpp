@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/characters/PeoInfo.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/TipsBoxUI.h"
@@ -13,10 +14,7 @@ namespace lingtai {
 
 namespace {
 
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
+std::shared_ptr<PeoInfo> Player() { return CurrentPlayer(); }
 
 }  // namespace
 
