@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -53,6 +55,29 @@ void Write(spdlog::level::level_enum level, const char* prefix, std::string_view
 }
 
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&out](std::string_view bytes) {
+        for (unsigned char c : bytes) out += fmt::format("\\x{:02x}", c);
+    };
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        char32_t cp = 0;
+        const bool wellFormed = NextUtf8(text, i, cp);
+        const std::string_view bytes = text.substr(start, i - start);
+        // C0 and C1 controls, DEL, the line and paragraph separators, the
+        // direction overrides, and the backslash that starts our escapes.
+        const bool control = cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || (cp >= 0x2028 && cp <= 0x202e) ||
+                             (cp >= 0x2066 && cp <= 0x2069);
+        if (!wellFormed || control || cp == '\\')
+            escape(bytes);
+        else
+            out += bytes;
+    }
+    return out;
+}
 
 void Log::Init(const std::string& logFilePath) {
     auto logger = MakeLogger(logFilePath);

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace lingtai {
 
@@ -22,13 +25,14 @@ constexpr float kLvlShareWeights[11] = {1, 1, 2, 4, 6, 8, 10, 12, 14, 18, 20};
 
 int32_t CeilToInt(float v) { return static_cast<int32_t>(std::ceil(v)); }
 
-std::unordered_map<int32_t, int64_t>& CumulativeYearsCache() {
-    static std::unordered_map<int32_t, int64_t> cache;
+// Both caches key on the whole level, so no two levels share an entry.
+std::map<std::pair<int32_t, int32_t>, int64_t>& CumulativeYearsCache() {
+    static std::map<std::pair<int32_t, int32_t>, int64_t> cache;
     return cache;
 }
 
-std::unordered_map<int64_t, ResAddRateConfig>& ResAddRateCache() {
-    static std::unordered_map<int64_t, ResAddRateConfig> cache;
+std::map<std::tuple<int32_t, int32_t, int32_t>, ResAddRateConfig>& ResAddRateCache() {
+    static std::map<std::tuple<int32_t, int32_t, int32_t>, ResAddRateConfig> cache;
     return cache;
 }
 
@@ -124,8 +128,7 @@ double PeoManager::RoundTo(double v, int digits) {
 // Reference cultivator and level requirements
 
 ResAddRateConfig PeoManager::GetResAddRate(const JingjieInfo& info) {
-    const int64_t key = (static_cast<int64_t>(info.biglvl) << 32) ^ (static_cast<int64_t>(info.smalllvl) << 8) ^
-                        static_cast<int64_t>(info.smalllimit & 0xff);
+    const auto key = std::make_tuple(info.biglvl, info.smalllvl, info.smalllimit);
     auto& cache = ResAddRateCache();
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -147,14 +150,16 @@ double PeoManager::GetRealmLingshi(int32_t big) {
 
 int64_t PeoManager::GetCumulativeYears(int32_t big, int32_t small) {
     const int32_t s = std::max(small, 1);
-    const int32_t key = big * 10 + s;
+    const auto key = std::make_pair(big, s);
     auto& cache = CumulativeYearsCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     int64_t sum = 0;
-    for (int32_t k = 0; k < big; ++k) sum = Util::SatAdd(sum, JingjieInfo::GetJingjieRow(k).realmYears);
-    const float f = static_cast<float>(s * (s + 1) / 2) / 55.0f;
+    // Once the sum sticks at the limit no later realm changes it.
+    for (int32_t k = 0; k < big && sum != std::numeric_limits<int64_t>::max(); ++k)
+        sum = Util::SatAdd(sum, JingjieInfo::GetJingjieRow(k).realmYears);
+    const float f = static_cast<float>(int64_t{s} * (int64_t{s} + 1) / 2) / 55.0f;
     const int64_t Y = big >= 0 ? JingjieInfo::GetJingjieRow(big).realmYears : 0;
-    const int64_t part = static_cast<int64_t>(std::trunc(f * static_cast<float>(Y)));
+    const int64_t part = Util::SaturateToLong(static_cast<double>(f * static_cast<float>(Y)));
     const int64_t result = Util::SatAdd(sum, part);
     cache.emplace(key, result);
     return result;

@@ -52,9 +52,9 @@ bool TuPoRecordData::LoadXml(pugi::xml_node element) {
             ok = v.has_value();
             if (ok) read.time = *v;
         } else if (name == kAttrBig || name == kAttrSmall) {
-            auto v = XmlText::ParseInt64(attr.value());
+            auto v = XmlText::ParseInt32(attr.value());
             ok = v.has_value();
-            if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = static_cast<int32_t>(*v);
+            if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = *v;
         } else if (name == kAttrXiuweiLoss || name == kAttrBattleExpLoss) {
             auto v = XmlText::ParseDouble(attr.value());
             ok = v.has_value();

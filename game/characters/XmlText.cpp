@@ -15,9 +15,9 @@ std::optional<int64_t> XmlText::ParseInt64(std::string_view text) {
 }
 
 std::optional<int32_t> XmlText::ParseInt32(std::string_view text) {
-    auto v = ParseInt64(text);
-    if (!v) return std::nullopt;
-    return static_cast<int32_t>(*v);
+    int32_t v = 0;
+    if (!Util::ParseNumber(text, v)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> XmlText::ParseDouble(std::string_view text) {

@@ -13,9 +13,9 @@ namespace lingtai {
 class XmlText {
 public:
     XmlText() = delete;
-    // Decimal integer: optional '-', digits, nothing else.
+    // Decimal integer: optional '-', digits, nothing else; a value beyond the
+    // type's range does not read.
     static std::optional<int64_t> ParseInt64(std::string_view text);
-    // The low 32 bits of a decimal 64-bit integer.
     static std::optional<int32_t> ParseInt32(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
 

@@ -96,6 +96,8 @@ std::optional<DateTime> ParseRfc1123(std::string_view s, std::string_view zone) 
 
 DateTime DateTimeMin() { return MakeDateTime(1, 1, 1); }
 
+DateTime DateTimeMax() { return MakeDateTime(9999, 12, 31, 23, 59, 59); }
+
 DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int second) {
     chr::sys_days days{chr::year{year} / chr::month{static_cast<unsigned>(month)} / chr::day{static_cast<unsigned>(day)}};
     return DateTime{chr::time_point_cast<chr::milliseconds>(days) + chr::hours{hour} + chr::minutes{minute} +
@@ -103,6 +105,7 @@ DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int se
 }
 
 std::string FormatDateTime(DateTime t) {
+    t = std::clamp(t, DateTimeMin(), DateTimeMax());
     auto days = chr::floor<chr::days>(t);
     chr::year_month_day ymd{days};
     auto secs = chr::duration_cast<chr::seconds>(t - days).count();
@@ -153,11 +156,11 @@ std::vector<std::string> NetClock::CleanEndpoints(const std::vector<std::string>
     for (const auto& u : urls) {
         if (u.empty()) continue;
         if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) {
-            eng::LogError("time source '{}' ignored: only http(s) addresses are used", u);
+            eng::LogError("time source '{}' ignored: only http(s) addresses are used", eng::Escaped(u));
             continue;
         }
         if (static_cast<int>(out.size()) == kMaxEndpoints) {
-            eng::LogError("time source '{}' ignored: at most {} are used", u, kMaxEndpoints);
+            eng::LogError("time source '{}' ignored: at most {} are used", eng::Escaped(u), kMaxEndpoints);
             continue;
         }
         out.push_back(u);
@@ -203,13 +206,14 @@ eng::Routine NetClock::MakeTimeRequest(std::string endpoint) {
         auto header = response.Header(kHeaderName);
         if (header && !header->empty()) {
             DateTime t = ParseHeaderTime(*header);
-            eng::LogInfo("network time from {}: '{}' -> {}", endpoint, *header, FormatDateTime(t));
+            eng::LogInfo("network time from {}: '{}' -> {}", eng::Escaped(endpoint), eng::Escaped(*header),
+                         FormatDateTime(t));
             parsed = t;
         } else {
-            eng::LogInfo("network time from {}: no {} header", endpoint, kHeaderName);
+            eng::LogInfo("network time from {}: no {} header", eng::Escaped(endpoint), kHeaderName);
         }
     } else {
-        eng::LogInfo("network time from {} failed: {}", endpoint, response.error);
+        eng::LogInfo("network time from {} failed: {}", eng::Escaped(endpoint), eng::Escaped(response.error));
     }
     co_await eng::NextFrame();
     if (parsed && *parsed != DateTimeMin()) {
@@ -234,17 +238,21 @@ DateTime NetClock::ParseHeaderTime(std::string_view input) {
     if (!zone.empty()) {
         auto t = ParseRfc1123(text, zone);
         if (!t) {
-            eng::LogError("network time: '{}' is not a {} date", text, zone);
+            eng::LogError("network time: '{}' is not a {} date", eng::Escaped(text), zone);
             return DateTimeMin();
         }
         DateTime result = *t + chr::hours{kZoneHours};
+        if (result > DateTimeMax()) {
+            eng::LogError("network time: '{}' is beyond the last date a save can hold", eng::Escaped(text));
+            return DateTimeMin();
+        }
         eng::LogInfo("network time parsed: {}", FormatDateTime(result));
         return result;
     }
     auto t = ParseDateTime(text);
-    eng::LogError("network time: '{}' names no zone; read as is", text);
+    eng::LogError("network time: '{}' names no zone; read as is", eng::Escaped(text));
     if (!t) {
-        eng::LogError("network time: '{}' is not a date", text);
+        eng::LogError("network time: '{}' is not a date", eng::Escaped(text));
         return DateTimeMin();
     }
     return *t;

@@ -20,8 +20,12 @@ using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono:
 
 // 0001-01-01 00:00:00: "no time".
 DateTime DateTimeMin();
+// 9999-12-31 23:59:59: the last time the saves' four-digit years hold.
+DateTime DateTimeMax();
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-// "yyyy-MM-dd HH:mm:ss" (milliseconds dropped).
+// "yyyy-MM-dd HH:mm:ss" (milliseconds dropped). A time outside
+// [DateTimeMin, DateTimeMax] is written as the nearer of the two, so every
+// text it gives reads back.
 std::string FormatDateTime(DateTime t);
 // Reads FormatDateTime's text (also with a 'T' between date and time).
 std::optional<DateTime> ParseDateTime(std::string_view text);
@@ -48,7 +52,8 @@ public:
     // Starts an attempt: one request per endpoint, all at once.
     void RequestTime();
     eng::Routine MakeTimeRequest(std::string endpoint);
-    // Date header text → time of the game's zone; DateTimeMin on failure.
+    // Date header text → time of the game's zone; DateTimeMin on failure, and
+    // for a time that, in the game's zone, lies beyond DateTimeMax.
     static DateTime ParseHeaderTime(std::string_view text);
     DateTime GetTime() const { return fetchedTime; }
     bool GotTime() const { return gotTime; }

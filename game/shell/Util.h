@@ -9,12 +9,14 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lingtai {
@@ -40,15 +42,20 @@ public:
     Util() = delete;
 
     // The whole text as one decimal number of T (integers: an optional '-' and
-    // digits; nothing before or after). `out` changes only on success. Every
+    // digits; nothing before or after). A value T cannot hold does not read,
+    // nor does an infinite or NaN float. `out` changes only on success. Every
     // save reader parses its numbers through this.
     template <typename T>
     static bool ParseNumber(std::string_view text, T& out) {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
         if (text.empty()) return false;
         T v{};
         const char* end = text.data() + text.size();
         const auto [p, ec] = std::from_chars(text.data(), end, v);
         if (ec != std::errc() || p != end) return false;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(v)) return false;
+        }
         out = v;
         return true;
     }
