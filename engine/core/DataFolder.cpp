@@ -43,14 +43,22 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 // The folders this program holds, by identity, with the lock file kept open
-// for each and how many DataFolders claimed it.
+// for each and how many DataFolders claimed it. A forked child starts with a
+// copy of its parent's table and holds none of them itself.
 struct HeldFolders {
     struct Held {
         int fd = -1;
         int claims = 0;
     };
     std::mutex mutex;
+    pid_t owner = 0;
     std::map<std::pair<dev_t, ino_t>, Held> held;
+
+    void ForgetIfForked() {
+        if (owner == ::getpid()) return;
+        owner = ::getpid();
+        held.clear();
+    }
 };
 
 // Never destroyed: a DataFolder held in a static may go after it.
@@ -98,6 +106,7 @@ DataFolder::~DataFolder() {
     if (!claimed_) return;
     HeldFolders& folders = HeldFolderTable();
     std::lock_guard lock(folders.mutex);
+    folders.ForgetIfForked();
     auto it = folders.held.find({static_cast<dev_t>(claimDev_), static_cast<ino_t>(claimIno_)});
     if (it != folders.held.end() && --it->second.claims == 0) {
         ::close(it->second.fd);  // lets the lock go
@@ -119,6 +128,7 @@ bool DataFolder::Claim(std::string& error) {
     }
     HeldFolders& folders = HeldFolderTable();
     std::lock_guard lock(folders.mutex);
+    folders.ForgetIfForked();
     claimDev_ = static_cast<uint64_t>(id->first);
     claimIno_ = static_cast<uint64_t>(id->second);
     if (auto it = folders.held.find(*id); it != folders.held.end()) {
