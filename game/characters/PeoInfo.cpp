@@ -412,7 +412,9 @@ int64_t PeoInfo::Revive() {
     return added;
 }
 
-int64_t PeoInfo::GetLifeDaysLeft() const { return (lifespan - age - 1) * Util::GetDaysPerYear(); }
+int64_t PeoInfo::GetLifeDaysLeft() const {
+    return Util::SatMul(Util::SatSub(Util::SatSub(lifespan, age), 1), Util::GetDaysPerYear());
+}
 
 // ---- tribulation stage ----
 
@@ -563,7 +565,7 @@ void PeoInfo::AddSectAttrs(AttrDict& map) const {
 
 void PeoInfo::AddDevourBonus(const std::map<int32_t, double>& sums, int32_t upper, bool equipment, AttrDict& map) {
     // Keys sort by level, then attribute: each level's sums are one range.
-    for (int32_t k = 0; k <= upper; ++k) {
+    for (int32_t k = 0; k <= JingjieInfo::WalkLimit(upper); ++k) {
         auto it = sums.lower_bound(MakeDevourKey(k, static_cast<AttrType>(0)));
         const auto end = sums.lower_bound(MakeDevourKey(k + 1, static_cast<AttrType>(0)));
         if (it == end) continue;

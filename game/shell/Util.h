@@ -75,10 +75,15 @@ public:
     static DayParts SplitDayNumber(int dayNumber);
 
     // ---- 64-bit counters --------------------------------------------------
-    // Addition that sticks at the 64-bit limits.
+    // Addition, subtraction and product that stick at the 64-bit limits.
     static int64_t SatAdd(int64_t a, int64_t b);
+    static int64_t SatSub(int64_t a, int64_t b);
+    static int64_t SatMul(int64_t a, int64_t b);
+    // The nearest 32-bit value.
+    static int32_t ClampToInt(int64_t v);
     // Truncates toward zero; NaN gives 0, out of range gives the nearest limit.
     static int64_t SaturateToLong(double v);
+    static int32_t SaturateToInt(double v);
 
     // ---- number texts -----------------------------------------------------
     static std::string FormatNum(double value);
