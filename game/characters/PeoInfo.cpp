@@ -466,7 +466,7 @@ TierInfo PeoInfo::GetTianfuLvlInfo() const {
 
 TierInfo PeoInfo::GetLinggenLvlInfo() const {
     const int32_t cap = PeoManager::GetLinggenRange(GetLinggenLvl()).second;
-    return {GetLinggenLvl(), GetLinggenTotal().first == 8 * cap};
+    return {GetLinggenLvl(), GetLinggenTotal().first == 8 * int64_t{cap}};
 }
 
 TierInfo PeoInfo::GetTrackGroupTier(int first) const {

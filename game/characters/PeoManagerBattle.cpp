@@ -86,7 +86,7 @@ double PeoManager::CalcZdl(double hp, double attack, double defense) {
 }
 
 std::string PeoManager::GetEnemyRealmLabel(int32_t b) {
-    return TextTable::FormatWith(kEnemyRealmFormat, b + 1, TextTable::GetText(19), TextTable::GetText(668));
+    return TextTable::FormatWith(kEnemyRealmFormat, int64_t{b} + 1, TextTable::GetText(19), TextTable::GetText(668));
 }
 
 bool PeoManager::SimulateDuel(BattleUnit& left, BattleUnit& right, std::vector<HurtInfo>& hits) {

@@ -451,11 +451,11 @@ TupoRates PeoManager::GetTupoRates(int32_t b, int32_t s, int32_t b0, int32_t b1,
     const float S = kRows[std::min(b, 22)][0];
     const float L = kRows[std::min(b, 22)][1];
     TupoRates r;
-    float base = S - static_cast<float>(s - 1) * 0.01f;
+    float base = S - static_cast<float>(int64_t{s} - 1) * 0.01f;
     if (base < 0.01f) base = 0.01f;
-    float loss0 = static_cast<float>(s - 1) * 0.01f + L;
+    float loss0 = static_cast<float>(int64_t{s} - 1) * 0.01f + L;
     if (loss0 >= 0.999f) loss0 = 0.99f;
-    const int32_t n = s * (b + 1);
+    const int32_t n = Util::ClampToInt(int64_t{s} * (int64_t{b} + 1));
     const float g0 = BoostCurve(n, 1.0f / base - 1.0f, static_cast<float>(b0));
     const float g1 = BoostCurve(n, 1.0f, static_cast<float>(b1));
     r.baseSuccess = base;
