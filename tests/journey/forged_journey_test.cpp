@@ -34,7 +34,7 @@ protected:
             rich.Reset();
             rich.peoManager.CreatePeo(true);
             test::BuildRichGame(rich);
-            body = test::ForgeExtremes(test::SlotBody(rich), GetParam()).body;
+            body = test::ForgeExtremes(test::SlotBody(rich, test::kRichGiftCodes), GetParam()).body;
         }
         const auto cipher = SecurityUtil::DesEncrypt(test::SealSlot(body), SecurityUtil::Keys().slotKey);
         ASSERT_TRUE(cipher);

@@ -163,9 +163,9 @@ std::string Walk(const std::string& body, Extreme which, bool keep, Found&& foun
 
 }  // namespace
 
-std::string SlotBody(GameData& data) {
-    const std::string text = SlotFile::ToSaveText(data, SlotCounters{data.GetYear(), data.GetDay(),
-                                                                     data.GetBossCount(), {}});
+std::string SlotBody(GameData& data, const std::vector<int32_t>& giftCodes) {
+    const std::string text =
+        SlotFile::ToSaveText(data, SlotCounters{data.GetYear(), data.GetDay(), data.GetBossCount(), giftCodes});
     if (text.size() < static_cast<size_t>(SecurityUtil::kDigestTailLength)) return {};
     return text.substr(0, text.size() - SecurityUtil::kDigestTailLength);
 }

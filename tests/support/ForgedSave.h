@@ -2,6 +2,7 @@
 // Slot files with a correct digest and wild numbers, as a player with the
 // save codec could make them: every number of a real save pushed as far as
 // the loader lets it go.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace lingtai::test {
 
 enum class Extreme { high, low };
 
-// The body of the game's slot text (everything before the digest).
-std::string SlotBody(GameData& data);
+// The body of the game's slot text (everything before the digest), with
+// these gift codes marked as used.
+std::string SlotBody(GameData& data, const std::vector<int32_t>& giftCodes = {});
 // The body sealed with its true digest, as the slot loader reads it.
 std::string SealSlot(const std::string& body);
 

@@ -14,7 +14,7 @@ namespace lingtai::test {
 void BuildRichGame(GameData& data) {
     data.AdvanceTicks(1000);
     for (int i = 0; i < 3; ++i) data.AddBossCount();
-    for (int code : {2, 5, 2}) data.MarkGiftCodeUsed(code);
+    for (int32_t code : kRichGiftCodes) data.MarkGiftCodeUsed(code);
     data.tickManager.SetTimer(TimerKey::lingshi, 300);
     data.tickManager.SetTimer(TimerKey::beisu, 7200);
     data.tickManager.SetSpeedLevel(2);

@@ -66,7 +66,7 @@ protected:
         data.Reset();
         data.peoManager.CreatePeo(true);
         test::BuildRichGame(data);
-        return test::SlotBody(data);
+        return test::SlotBody(data, test::kRichGiftCodes);
     }
 
     // Loads the body as slot 0 as the title does (the time away settled),
