@@ -30,6 +30,26 @@ TEST(Log, CaptureAndFile) {
     eng::Log::Init("");
 }
 
+// What a server or a file says reaches the log on one line, unable to steer
+// a terminal; readable text, Chinese included, stays as it is.
+TEST(Log, EscapedKeepsTextAndEscapesControls) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"Tue, 30 Dec 2025 05:31:00 GMT", "Tue, 30 Dec 2025 05:31:00 GMT"},
+        {"灵台 ok", "灵台 ok"},
+        {"a\r\nE forged", "a\\x0d\\x0aE forged"},
+        {"\x1b[2J\x07\x7f", "\\x1b[2J\\x07\\x7f"},
+        {"back\\slash", "back\\x5cslash"},
+        {"c1 \xc2\x9b end", "c1 \\xc2\\x9b end"},                   // U+009B, a terminal's escape
+        {"rtl \xe2\x80\xae x", "rtl \\xe2\\x80\\xae x"},         // U+202E
+        {"bad \xff\xc3", "bad \\xff\\xc3"},                         // not UTF-8
+        {std::string("nul\0end", 7), "nul\\x00end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::Escaped(c.in), c.out) << c.in;
+}
+
 TEST(Log, UnopenableFileStillLogs) {
     eng::Log::Init("/nonexistent-folder-for-lingtai/x.log");
     std::vector<std::string> lines;
