@@ -86,8 +86,8 @@ void BuildRichGame(GameData& data) {
     player.SetLunhuiLvl(12);
     player.SetLunhuiTianjie(4);
     player.SetLunhuiAge(300);
-    player.SetAptitude(AptitudeType::qg, 55);
-    player.SetLinggenPoint(ElementType::huo, 40);
+    for (int a = 0; a < 5; ++a) player.SetAptitude(static_cast<AptitudeType>(a), 55 + a);
+    for (int e = 0; e < 8; ++e) player.SetLinggenPoint(static_cast<ElementType>(e), 40 + e);
     player.JingMaiTierUp();
     player.CuiTiRankUp();
     player.BenmingLvlUp();

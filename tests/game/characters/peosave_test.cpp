@@ -207,6 +207,30 @@ TEST_F(PeoSaveTest, UnknownNamesAreLoggedAndBadNumbersFail) {
     }
 }
 
+// Counters the save keeps in 32 bits stick at that limit when raised, so
+// the record still reads back.
+TEST_F(PeoSaveTest, ThirtyTwoBitCountersStickAtTheLimit) {
+    pugi::xml_document doc;
+    PeoInfo p;
+    ASSERT_TRUE(p.LoadXml(Parse(doc, R"(<peo id="0" tf="2147483647" lg="2147483647" qg="2147483647" jin="2147483647"
+                                         boost0="2147483647"/>)")));
+    p.TianfuLvlUp();
+    p.LinggenLvlUp();
+    p.AddTupoBoost(0);
+    p.AddAptitude(AptitudeType::qg, 5);
+    p.AddLinggenPoint(ElementType::jin, 5);
+    p.SetLinggenPoint(ElementType::mu, 2147483647);
+    EXPECT_EQ(p.GetLinggenTotal().first, 2147483647);
+    pugi::xml_document again;
+    PeoInfo back;
+    ASSERT_TRUE(back.LoadXml(Parse(again, p.ToXml())));
+    EXPECT_EQ(back.GetTianfuLvl(), 2147483647);
+    EXPECT_EQ(back.GetLinggenLvl(), 2147483647);
+    EXPECT_EQ(back.GetTupoBoost(0), 2147483647);
+    EXPECT_EQ(back.GetAptitude(AptitudeType::qg), 2147483647);
+    EXPECT_EQ(back.GetLinggenPoint(ElementType::jin), 2147483647);
+}
+
 TEST_F(PeoSaveTest, BreakthroughRecordElement) {
     TuPoRecordData ok(TuPoRecordType::tuposucess, 20, 1, 2);
     pugi::xml_document doc;

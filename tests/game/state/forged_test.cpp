@@ -12,12 +12,14 @@
 #include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 #include "game/state/GlobalData.h"
+#include "game/state/SlotFile.h"
 #include "tests/support/ForgedSave.h"
 #include "tests/support/RichGame.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,11 +74,15 @@ protected:
     // Loads the body as slot 0 as the title does (the time away settled),
     // plays it as the clock does (rates every half second, a batch of ticks
     // at the slot's speed; then a day, a year and `longTicks` more), saves,
-    // and loads what was saved.
-    ::testing::AssertionResult PlayAndSave(const std::string& body, int batches, int64_t longTicks) {
+    // and loads what was saved. `files`: the save goes through the slot
+    // file; otherwise only through its text (the many slots of a sweep
+    // would each wait for the disk).
+    ::testing::AssertionResult PlayAndSave(const std::string& body, int batches, int64_t longTicks, bool files) {
         log.clear();
-        if (!folder->WriteText(GlobalData::GetSlotFileName(0), test::SealSlot(body)))
-            return ::testing::AssertionFailure() << "not written";
+        {
+            std::ofstream out(dir / GlobalData::GetSlotFileName(0), std::ios::binary | std::ios::trunc);
+            out << test::SealSlot(body);
+        }
         GameData game;
         game.Reset();
         if (game.LoadSlot() != 0 || !game.GetPlayer())
@@ -98,11 +104,19 @@ protected:
         for (int64_t n : {int64_t{1}, int64_t{360}, longTicks}) act([&] { game.AdvanceTicks(n); });
         act([&] { game.tickManager.GetOfflineLimits(); });
         act([&] { game.RecalcPlayerRates(); });
-        if (!game.WriteSlot()) return ::testing::AssertionFailure() << "not saved\n" << Join(log);
         GameData again;
         again.Reset();
-        if (again.LoadSlot() != 0 || !again.GetPlayer())
-            return ::testing::AssertionFailure() << "its save does not load\n" << Join(log);
+        if (files) {
+            if (!game.WriteSlot()) return ::testing::AssertionFailure() << "not saved\n" << Join(log);
+            if (again.LoadSlot() != 0 || !again.GetPlayer())
+                return ::testing::AssertionFailure() << "its save does not load\n" << Join(log);
+        } else {
+            const SlotCounters counters{game.GetYear(), game.GetDay(), game.GetBossCount(), {}};
+            const std::string text = SlotFile::ToSaveText(game, counters);
+            SlotCounters read;
+            if (text.empty() || SlotFile::LoadText(text, again, read) != 0)
+                return ::testing::AssertionFailure() << "its save does not load\n" << Join(log);
+        }
         return ::testing::AssertionSuccess();
     }
 
@@ -120,7 +134,7 @@ TEST_P(ForgedSlotTest, AllNumbersAtTheirLimits) {
     // every limit (ids the save refers to) keep the rich game's value.
     EXPECT_GT(forged.forged.size(), 150u);
     EXPECT_LT(forged.kept.size(), 10u) << Join(forged.kept);
-    EXPECT_TRUE(PlayAndSave(forged.body, 20, 360 * 1000));
+    EXPECT_TRUE(PlayAndSave(forged.body, 20, 360 * 1000, true));
 }
 
 // One number at a time, in a game that is otherwise sound (its player
@@ -128,7 +142,7 @@ TEST_P(ForgedSlotTest, AllNumbersAtTheirLimits) {
 TEST_P(ForgedSlotTest, EachNumberAloneAtItsLimit) {
     const std::vector<test::OneForged> slots = test::ForgeEachAlone(RichBody(), GetParam());
     EXPECT_GT(slots.size(), 150u);
-    for (const test::OneForged& one : slots) EXPECT_TRUE(PlayAndSave(one.body, 3, 3600)) << one.where;
+    for (const test::OneForged& one : slots) EXPECT_TRUE(PlayAndSave(one.body, 3, 3600, false)) << one.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, ForgedSlotTest, ::testing::Values(test::Extreme::high, test::Extreme::low),
