@@ -109,7 +109,7 @@ DataFolder::~DataFolder() {
     folders.ForgetIfForked();
     auto it = folders.held.find({static_cast<dev_t>(claimDev_), static_cast<ino_t>(claimIno_)});
     if (it != folders.held.end() && --it->second.claims == 0) {
-        ::close(it->second.fd);  // lets the lock go
+        if (it->second.fd >= 0) ::close(it->second.fd);  // lets the lock go
         folders.held.erase(it);
     }
 }
@@ -136,26 +136,31 @@ bool DataFolder::Claim(std::string& error) {
         claimed_ = true;
         return true;
     }
+    // Only another program's lock refuses the claim: a folder that cannot
+    // hold a lock (read-only, no locks on its file system) is used without.
+    const auto unguarded = [&](int why) {
+        LogError("data folder {}: cannot lock it ({}); not guarded against a second program", root_.string(),
+                 std::strerror(why));
+        folders.held.emplace(*id, HeldFolders::Held{-1, 1});
+        claimed_ = true;
+        return true;
+    };
     const fs::path lockPath = root_ / kLockName;
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "data folder " + root_.string() + ": cannot open its lock file: " + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return unguarded(errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
+        if (why != EWOULDBLOCK) {
+            ::close(fd);
+            return unguarded(why);
+        }
         char pid[32] = {};
         const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
         ::close(fd);
         std::string holder = n > 0 ? std::string(pid, static_cast<size_t>(n)) : std::string();
         while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
-        if (why == EWOULDBLOCK) {
-            error = "data folder " + root_.string() + " is in use by another lingtai" +
-                    (holder.empty() ? std::string() : " (process " + Escaped(holder) + ")") +
-                    "; close that one first";
-        } else {
-            error = "data folder " + root_.string() + ": cannot lock it: " + std::strerror(why);
-        }
+        error = "data folder " + root_.string() + " is in use by another lingtai" +
+                (holder.empty() ? std::string() : " (process " + Escaped(holder) + ")") + "; close that one first";
         return false;
     }
     const std::string pid = std::to_string(::getpid()) + "\n";

@@ -36,7 +36,8 @@ public:
 
     // Holds the folder for this program until the DataFolder goes: a second
     // program on the same folder is refused (false, `error` says which
-    // process holds it). Claiming again within one program succeeds. The
+    // process holds it). Claiming again within one program succeeds; a
+    // folder that cannot hold a lock is used without one (logged). The
     // claim then removes the temporary files a killed program left behind.
     bool Claim(std::string& error);
     bool Claimed() const { return claimed_; }

@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 
 #include <spdlog/logger.h>
+#include <sys/stat.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -30,7 +31,11 @@ std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath) {
     std::vector<spdlog::sink_ptr> sinks;
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     std::string fileError;
-    if (!filePath.empty()) {
+    struct stat st {};
+    if (!filePath.empty() && ::lstat(filePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // Never written through a link or into a device planted in its place.
+        fileError = "not a regular file";
+    } else if (!filePath.empty()) {
         try {
             sinks.push_back(
                 std::make_shared<spdlog::sinks::rotating_file_sink_mt>(filePath, kMaxLogFileBytes, kKeptLogFiles));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +49,19 @@ TEST(Log, EscapedKeepsTextAndEscapesControls) {
         {std::string("nul\0end", 7), "nul\\x00end"},
     };
     for (const auto& c : cases) EXPECT_EQ(eng::Escaped(c.in), c.out) << c.in;
+}
+
+TEST(Log, ALinkInTheLogFilesPlaceIsNotWrittenThrough) {
+    lingtai::test::TempDir dir;
+    std::ofstream(dir / "outside.txt") << "keep";
+    std::filesystem::create_symlink(dir / "outside.txt", dir / "lingtai.log");
+    eng::Log::Init((dir / "lingtai.log").string());
+    eng::Log::Info("a line");
+    eng::Log::Init("");
+    std::ifstream in(dir / "outside.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "keep");
 }
 
 TEST(Log, UnopenableFileStillLogs) {
