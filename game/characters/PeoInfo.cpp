@@ -73,7 +73,8 @@ void PeoInfo::SetAptitude(AptitudeType a, int32_t v) {
     if (const auto i = static_cast<size_t>(a); i < aptitudes.size()) aptitudes[i] = v;
 }
 void PeoInfo::AddAptitude(AptitudeType a, int32_t v) {
-    if (const auto i = static_cast<size_t>(a); i < aptitudes.size()) aptitudes[i] = Util::ClampToInt(Util::SatAdd(aptitudes[i], v));
+    if (const auto i = static_cast<size_t>(a); i < aptitudes.size())
+        aptitudes[i] = Util::ClampToInt(Util::SatAdd(aptitudes[i], v));
 }
 int32_t PeoInfo::GetLinggenPoint(ElementType e) const {
     const auto i = static_cast<size_t>(e);
