@@ -17,7 +17,7 @@ cmake --preset fuzz -DLINGTAI_SANITIZE=OFF -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_
 
 targets=()
 for src in fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 mkdir -p build/fuzz/logs
 for t in "${targets[@]}"; do

@@ -64,6 +64,11 @@ bool FrameLoop::Open(std::string& error) {
         Settings::SetMain(nullptr);
     }
     Log::Init((DataFolder::Main().Root() / "lingtai.log").string());
+    // One program per data folder: two would each save over the other.
+    if (!DataFolder::Main().Claim(error)) {
+        LogError("{}", error);
+        return false;
+    }
 
     if (!config_.assetsDir.empty()) {
         if (!std::filesystem::is_directory(config_.assetsDir, ec)) {

@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <spdlog/logger.h>
+#include <sys/stat.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -28,7 +31,11 @@ std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath) {
     std::vector<spdlog::sink_ptr> sinks;
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     std::string fileError;
-    if (!filePath.empty()) {
+    struct stat st {};
+    if (!filePath.empty() && ::lstat(filePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // Never written through a link or into a device planted in its place.
+        fileError = "not a regular file";
+    } else if (!filePath.empty()) {
         try {
             sinks.push_back(
                 std::make_shared<spdlog::sinks::rotating_file_sink_mt>(filePath, kMaxLogFileBytes, kKeptLogFiles));
@@ -53,6 +60,29 @@ void Write(spdlog::level::level_enum level, const char* prefix, std::string_view
 }
 
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&out](std::string_view bytes) {
+        for (unsigned char c : bytes) out += fmt::format("\\x{:02x}", c);
+    };
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        char32_t cp = 0;
+        const bool wellFormed = NextUtf8(text, i, cp);
+        const std::string_view bytes = text.substr(start, i - start);
+        // C0 and C1 controls, DEL, the line and paragraph separators, the
+        // direction overrides, and the backslash that starts our escapes.
+        const bool control = cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || (cp >= 0x2028 && cp <= 0x202e) ||
+                             (cp >= 0x2066 && cp <= 0x2069);
+        if (!wellFormed || control || cp == '\\')
+            escape(bytes);
+        else
+            out += bytes;
+    }
+    return out;
+}
 
 void Log::Init(const std::string& logFilePath) {
     auto logger = MakeLogger(logFilePath);

@@ -20,6 +20,12 @@ public:
     static void SetCapture(std::vector<std::string>* sink);
 };
 
+// Text from outside (what a server sent, a file's contents) made safe for a
+// log line: control characters, DEL, the backslash and bytes that are not
+// well-formed UTF-8 become \xNN escapes; printable text, Chinese included,
+// stays as it is.
+std::string Escaped(std::string_view text);
+
 template <typename... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log::Info(fmt::format(format, std::forward<Args>(args)...));

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <string_view>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
+
+bool IsHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    if (url.size() < scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -46,15 +56,33 @@ struct CurlHttpClient::Transfer {
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
+    size_t headerBytes = 0;
+    bool headersTooLarge = false;
+
+    // Keeps the body up to the cap; answering less than was given stops the
+    // transfer.
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
-        self->response.body.append(data, size * count);
-        return size * count;
+        const size_t n = size * count;
+        std::string& body = self->response.body;
+        const size_t room = kMaxBodyBytes - body.size();
+        if (n > room) {
+            body.append(data, room);
+            self->response.bodyCut = true;
+            return 0;
+        }
+        body.append(data, n);
+        return n;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const std::string_view line(data, size * count);
+        self->headerBytes += line.size();
+        if (self->headerBytes > kMaxHeaderBytes) {
+            self->headersTooLarge = true;
+            return 0;
+        }
         if (line.rfind("HTTP/", 0) == 0) {
             // A new response starts (after a redirect or an interim 1xx):
             // only the last one's headers are reported.
@@ -69,7 +97,7 @@ struct CurlHttpClient::Transfer {
     }
 };
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(std::string caBundlePem) : caBundlePem_(std::move(caBundlePem)) {
     GlobalInit();
     multi_ = curl_multi_init();
     if (!multi_) LogError("http: curl_multi_init failed; requests will fail");
@@ -115,11 +143,16 @@ int CurlHttpClient::Get(const std::string& url, double timeoutSeconds, Callback 
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // What was asked over TLS stays on TLS through every redirect.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? kSecureProtocols : kProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caBundlePem_.empty()) {
+        curl_blob blob{caBundlePem_.data(), caBundlePem_.size(), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
 
     const CURLMcode rc = curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     if (rc != CURLM_OK) {
@@ -162,7 +195,15 @@ void CurlHttpClient::Poll() {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             r.status = status;
-            if (result != CURLE_OK) {
+            if (result == CURLE_WRITE_ERROR && r.bodyCut) {
+                // Stopped by us at the cap: the response itself arrived.
+                r.ok = status < 400;
+                if (!r.ok) r.error = "HTTP error " + std::to_string(status);
+                LogInfo("http: body cut at {} bytes", kMaxBodyBytes);
+            } else if (t->headersTooLarge) {
+                r.ok = false;
+                r.error = "response headers beyond " + std::to_string(kMaxHeaderBytes) + " bytes";
+            } else if (result != CURLE_OK) {
                 r.ok = false;
                 r.error = t->errorBuffer[0] ? std::string(t->errorBuffer)
                                             : std::string(curl_easy_strerror(result));

@@ -18,6 +18,9 @@ struct HttpResponse {
     long status = 0;
     std::string error;
     std::string body;
+    // The body went on past the client's cap: `body` holds its start and the
+    // transfer was stopped there (status and headers are whole).
+    bool bodyCut = false;
     // Headers of the final response, in arrival order, names as sent.
     std::vector<std::pair<std::string, std::string>> headers;
 

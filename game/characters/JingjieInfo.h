@@ -42,6 +42,11 @@ struct JingjieInfo {
     static constexpr int kLunhuiStartLvl = 5;  // breakthroughs from here feed the reincarnation record
     static constexpr int kTianjieStartLvl = 8; // tribulation stage from here
     static constexpr int kStoredRows = 72;     // rows 0..71 are stored, beyond them a formula
+    // Rules that walk every level up to a given one walk no further than
+    // this: a higher level (only a forged save holds one) is walked as this
+    // one, so the walk stays short.
+    static constexpr int32_t kMaxWalkLvl = 10000;
+    static int32_t WalkLimit(int32_t lvl) { return lvl < kMaxWalkLvl ? lvl : kMaxWalkLvl; }
 
     static int32_t ToTotalLvl(int32_t big, int32_t small);
     // (big, small) of a total level; (0, 1) below 2.

@@ -61,6 +61,8 @@ std::string PeoInfo::GetName() const {
 
 int64_t PeoInfo::SatInc(int64_t v) { return Util::SatAdd(v, 1); }
 
+int64_t PeoInfo::SatInc32(int64_t v) { return Util::ClampToInt(Util::SatAdd(v, 1)); }
+
 // ---- plain reads and writes ----
 
 int32_t PeoInfo::GetAptitude(AptitudeType a) const {
@@ -71,7 +73,8 @@ void PeoInfo::SetAptitude(AptitudeType a, int32_t v) {
     if (const auto i = static_cast<size_t>(a); i < aptitudes.size()) aptitudes[i] = v;
 }
 void PeoInfo::AddAptitude(AptitudeType a, int32_t v) {
-    if (const auto i = static_cast<size_t>(a); i < aptitudes.size()) aptitudes[i] = Util::SatAdd(aptitudes[i], v);
+    if (const auto i = static_cast<size_t>(a); i < aptitudes.size())
+        aptitudes[i] = Util::ClampToInt(Util::SatAdd(aptitudes[i], v));
 }
 int32_t PeoInfo::GetLinggenPoint(ElementType e) const {
     const auto i = static_cast<size_t>(e);
@@ -82,7 +85,7 @@ void PeoInfo::SetLinggenPoint(ElementType e, int32_t v) {
 }
 void PeoInfo::AddLinggenPoint(ElementType e, int32_t v) {
     if (const auto i = static_cast<size_t>(e); i < linggenPoints.size())
-        linggenPoints[i] = Util::SatAdd(linggenPoints[i], v);
+        linggenPoints[i] = Util::ClampToInt(Util::SatAdd(linggenPoints[i], v));
 }
 
 int32_t PeoInfo::GetLinggenPoints(std::vector<int32_t>& out) const {
@@ -95,7 +98,8 @@ int32_t PeoInfo::GetLinggenPoints(std::vector<int32_t>& out) const {
 }
 
 std::pair<int32_t, int32_t> PeoInfo::GetLinggenTotal() const {
-    int32_t sum = 0, n = 0;
+    int64_t sum = 0;
+    int32_t n = 0;
     for (int64_t p : linggenPoints) {
         const int32_t v = static_cast<int32_t>(p);
         if (v > 0) {
@@ -103,7 +107,7 @@ std::pair<int32_t, int32_t> PeoInfo::GetLinggenTotal() const {
             ++n;
         }
     }
-    return {sum, n};
+    return {Util::ClampToInt(sum), n};
 }
 
 std::pair<int32_t, int32_t> PeoInfo::GetLvlPair() const { return {GetBigLvl(), tracks[2].GetLvl()}; }
@@ -122,7 +126,7 @@ void PeoInfo::SetTupoBoost(int i, int32_t v) {
     if (i >= 0 && i < 3) tupoBoosts[static_cast<size_t>(i)] = v;
 }
 void PeoInfo::AddTupoBoost(int i) {
-    if (i >= 0 && i < 3) tupoBoosts[static_cast<size_t>(i)] = SatInc(tupoBoosts[static_cast<size_t>(i)]);
+    if (i >= 0 && i < 3) tupoBoosts[static_cast<size_t>(i)] = SatInc32(tupoBoosts[static_cast<size_t>(i)]);
 }
 void PeoInfo::ResetTupoBoosts() { tupoBoosts.fill(0); }
 
@@ -273,11 +277,11 @@ bool PeoInfo::SetLinghuanFill(int32_t big, int64_t fill) {
 }
 
 void PeoInfo::PassShiJianTaFloor(int32_t floor) {
-    if (GetShiJianTaFloor() < floor) shiJianTaFloor = SatInc(shiJianTaFloor);
+    if (GetShiJianTaFloor() < floor) shiJianTaFloor = SatInc32(shiJianTaFloor);
 }
 
 void PeoInfo::PassLingMai(int32_t n) {
-    if (GetLingMaiCount() < n) lingMaiCount = SatInc(lingMaiCount);
+    if (GetLingMaiCount() < n) lingMaiCount = SatInc32(lingMaiCount);
 }
 
 // ---- devouring ----
@@ -328,7 +332,7 @@ bool PeoInfo::Tupo() {
     if (big >= nextBig) return false;
 
     tracks[2].SetLvl(1);
-    bigLvl = SatInc(bigLvl);
+    bigLvl = SatInc32(bigLvl);
     const int32_t newBig = GetBigLvl();
     if (IsTianjieStage()) {
         ResetTianjieCountdown();
@@ -412,7 +416,9 @@ int64_t PeoInfo::Revive() {
     return added;
 }
 
-int64_t PeoInfo::GetLifeDaysLeft() const { return (lifespan - age - 1) * Util::GetDaysPerYear(); }
+int64_t PeoInfo::GetLifeDaysLeft() const {
+    return Util::SatMul(Util::SatSub(Util::SatSub(lifespan, age), 1), Util::GetDaysPerYear());
+}
 
 // ---- tribulation stage ----
 
@@ -464,7 +470,7 @@ TierInfo PeoInfo::GetTianfuLvlInfo() const {
 
 TierInfo PeoInfo::GetLinggenLvlInfo() const {
     const int32_t cap = PeoManager::GetLinggenRange(GetLinggenLvl()).second;
-    return {GetLinggenLvl(), GetLinggenTotal().first == 8 * cap};
+    return {GetLinggenLvl(), GetLinggenTotal().first == 8 * int64_t{cap}};
 }
 
 TierInfo PeoInfo::GetTrackGroupTier(int first) const {
@@ -563,7 +569,7 @@ void PeoInfo::AddSectAttrs(AttrDict& map) const {
 
 void PeoInfo::AddDevourBonus(const std::map<int32_t, double>& sums, int32_t upper, bool equipment, AttrDict& map) {
     // Keys sort by level, then attribute: each level's sums are one range.
-    for (int32_t k = 0; k <= upper; ++k) {
+    for (int32_t k = 0; k <= JingjieInfo::WalkLimit(upper); ++k) {
         auto it = sums.lower_bound(MakeDevourKey(k, static_cast<AttrType>(0)));
         const auto end = sums.lower_bound(MakeDevourKey(k + 1, static_cast<AttrType>(0)));
         if (it == end) continue;

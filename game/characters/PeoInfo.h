@@ -224,9 +224,9 @@ public:
 
     // ---- tiers ----
     TierInfo GetTianfuLvlInfo() const;
-    void TianfuLvlUp() { tianfuLvl = SatInc(tianfuLvl); }
+    void TianfuLvlUp() { tianfuLvl = SatInc32(tianfuLvl); }
     TierInfo GetLinggenLvlInfo() const;
-    void LinggenLvlUp() { linggenLvl = SatInc(linggenLvl); }
+    void LinggenLvlUp() { linggenLvl = SatInc32(linggenLvl); }
     TierInfo GetJingMaiTier() const;
     void JingMaiTierUp();
     TierInfo GetCuiTiRank() const;
@@ -277,6 +277,8 @@ public:
 private:
     PeoLinks Links() const;
     static int64_t SatInc(int64_t v);
+    // For the fields the save keeps in 32 bits: sticks at the 32-bit limit.
+    static int64_t SatInc32(int64_t v);
     const ResAddRateConfig& CachedRates();
     static void AddDevourBonus(const std::map<int32_t, double>& sums, int32_t upper, bool equipment, AttrDict& map);
     TierInfo GetTrackGroupTier(int first) const;

@@ -189,7 +189,7 @@ bool PeoInfo::LoadXml(const pugi::xml_node& element) {
 
         if (target64) {
             if (is32) {
-                auto v = SaveXml::ParseLow32(text);
+                auto v = SaveXml::ParseInt32(text);
                 if (!v) return fail(name, text);
                 *target64 = *v;
             } else {
@@ -242,8 +242,8 @@ bool PeoInfo::LoadXml(const pugi::xml_node& element) {
             ok = SaveXml::ReadIntList(c, ownedEqm);
         } else if (name == child::equippedGf || name == child::equippedEqm) {
             for (pugi::xml_node e : c.children(child::entry)) {
-                auto slot = SaveXml::ParseLow32(e.attribute(child::slot).value());
-                auto id = SaveXml::ParseLow32(e.attribute(child::idAttr).value());
+                auto slot = SaveXml::ParseInt32(e.attribute(child::slot).value());
+                auto id = SaveXml::ParseInt32(e.attribute(child::idAttr).value());
                 if (!slot || !id) return fail(name, e.attribute(child::slot).value());
                 if (name == child::equippedGf) EquipGf(*slot, *id);
                 else EquipEqm(*slot, *id);
@@ -251,7 +251,7 @@ bool PeoInfo::LoadXml(const pugi::xml_node& element) {
         } else if (name == child::gfDevour || name == child::eqmDevour) {
             auto& sums = name == child::gfDevour ? gfDevour : eqmDevour;
             for (pugi::xml_node e : c.children(child::entry)) {
-                auto key = SaveXml::ParseLow32(e.attribute(child::key).value());
+                auto key = SaveXml::ParseInt32(e.attribute(child::key).value());
                 auto v = SaveXml::ParseDouble(e.attribute(child::value).value());
                 if (!key || !v) return fail(name, e.attribute(child::key).value());
                 if (!sums.emplace(*key, *v).second) return fail("repeated devour key", e.attribute(child::key).value());

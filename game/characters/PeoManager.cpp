@@ -36,7 +36,7 @@ bool PeoManager::LoadXml(const pugi::xml_node& element) {
     int32_t readNextId = nextId;
     for (pugi::xml_attribute a : element.attributes()) {
         if (std::string_view(a.name()) == kNextIdAttr) {
-            auto v = SaveXml::ParseLow32(a.value());
+            auto v = SaveXml::ParseInt32(a.value());
             if (!v) {
                 eng::LogError("{}: next id \"{}\" is not an integer", kTag, a.value());
                 return false;

@@ -86,7 +86,7 @@ double PeoManager::CalcZdl(double hp, double attack, double defense) {
 }
 
 std::string PeoManager::GetEnemyRealmLabel(int32_t b) {
-    return TextTable::FormatWith(kEnemyRealmFormat, b + 1, TextTable::GetText(Txt::EnemyRealmRank),
+    return TextTable::FormatWith(kEnemyRealmFormat, int64_t{b} + 1, TextTable::GetText(Txt::EnemyRealmRank),
                                  TextTable::GetText(Txt::EnemyRealmBeast));
 }
 

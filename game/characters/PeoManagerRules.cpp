@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace lingtai {
 
@@ -20,15 +23,16 @@ namespace {
 
 constexpr float kLvlShareWeights[11] = {1, 1, 2, 4, 6, 8, 10, 12, 14, 18, 20};
 
-int32_t CeilToInt(float v) { return static_cast<int32_t>(std::ceil(v)); }
+int32_t CeilToInt(float v) { return Util::SaturateToInt(std::ceil(v)); }
 
-std::unordered_map<int32_t, int64_t>& CumulativeYearsCache() {
-    static std::unordered_map<int32_t, int64_t> cache;
+// Both caches key on the whole level, so no two levels share an entry.
+std::map<std::pair<int32_t, int32_t>, int64_t>& CumulativeYearsCache() {
+    static std::map<std::pair<int32_t, int32_t>, int64_t> cache;
     return cache;
 }
 
-std::unordered_map<int64_t, ResAddRateConfig>& ResAddRateCache() {
-    static std::unordered_map<int64_t, ResAddRateConfig> cache;
+std::map<std::tuple<int32_t, int32_t, int32_t>, ResAddRateConfig>& ResAddRateCache() {
+    static std::map<std::tuple<int32_t, int32_t, int32_t>, ResAddRateConfig> cache;
     return cache;
 }
 
@@ -37,8 +41,8 @@ ResAddRateConfig BuildResAddRate(int32_t b, int32_t s, int32_t L) {
     const DungeonRates c = PeoLinks::GetDungeonConfig(b);
     const int64_t Y = JingjieInfo::GetJingjieRow(b).realmYears;
 
-    const float q = static_cast<float>(s) / static_cast<float>(L * (L + 1) / 2);
-    const double m = static_cast<double>(std::ceil(q * static_cast<float>(Y * 36)));
+    const float q = static_cast<float>(s) / static_cast<float>(int64_t{L} * (int64_t{L} + 1) / 2);
+    const double m = static_cast<double>(std::ceil(q * static_cast<float>(Util::SatMul(Y, 36))));
 
     ResAddRateConfig r;
     r.time = PeoManager::RoundTo(m / 36, 2);
@@ -58,15 +62,16 @@ ResAddRateConfig BuildResAddRate(int32_t b, int32_t s, int32_t L) {
     const float fb = static_cast<float>(b);
     PeoManager::AddJingMaiRefAttrs(b, static_cast<float>(s), std::min(Util::Lerp(0, 0.5f, 9, 1, fb), 1.0f), dict);
     PeoManager::AddLinghuanRefAttrs(b, s, std::min(Util::Lerp(0, 0.1f, 8, 1, fb), 1.0f), dict);
-    if (b >= 1) PeoLinks::AddSectAttrBonus(b, s, AttrType::count, b * 100, dict);
+    if (b >= 1) PeoLinks::AddSectAttrBonus(b, s, AttrType::count, Util::ClampToInt(int64_t{b} * 100), dict);
     if (b >= 2) PeoManager::AddLingMaiRefAttrs(b, s, std::min(Util::Lerp(0, 0.1f, 10, 1, fb), 1.0f), dict);
-    if (b >= 3) PeoManager::AddXianbangRefAttrs(b, s, b * 1239, dict);
+    if (b >= 3) PeoManager::AddXianbangRefAttrs(b, s, Util::ClampToInt(int64_t{b} * 1239), dict);
 
     static constexpr int32_t kRefElements[6] = {6, 5, 4, 3, 2, 1};
     const int32_t n = b >= 0 && b < 6 ? kRefElements[b] : 1;
     const float eff = PeoManager::GetLinggenEfficiency(b, n);
 
-    const LunhuiRates lh = b < 14 ? PeoManager::GetEnemyLunhuiRates(b - 1, s) : PeoManager::GetEnemyLunhuiRates(b, s);
+    const LunhuiRates lh = b < 14 ? PeoManager::GetEnemyLunhuiRates(Util::ClampToInt(int64_t{b} - 1), s)
+                                  : PeoManager::GetEnemyLunhuiRates(b, s);
 
     const int32_t D = c.ll_layers - 1;
     const int32_t stage =
@@ -89,9 +94,10 @@ ResAddRateConfig BuildResAddRate(int32_t b, int32_t s, int32_t L) {
     r.xiuwei_init_an = c.addxiuwei;
     r.battleexp_init_an = c.addbattleexp;
     r.lingshi_init_an = c.addlingshi;
-    r.xiuwei_set_an = std::ceil((1 + lh.sum) * (static_cast<double>(c.addxiuwei + step) * (xr + 1) * e));
-    r.battleexp_set_an = std::ceil((1 + lh.sum) * (static_cast<double>(c.addbattleexp + step) * (br + 1) * e));
-    r.lingshi_set_an = std::ceil((1 + lh.sum) * (static_cast<double>(c.addlingshi + step) * (lr + 1)));
+    r.xiuwei_set_an = std::ceil((1 + lh.sum) * (static_cast<double>(Util::SatAdd(c.addxiuwei, step)) * (xr + 1) * e));
+    r.battleexp_set_an =
+        std::ceil((1 + lh.sum) * (static_cast<double>(Util::SatAdd(c.addbattleexp, step)) * (br + 1) * e));
+    r.lingshi_set_an = std::ceil((1 + lh.sum) * (static_cast<double>(Util::SatAdd(c.addlingshi, step)) * (lr + 1)));
     r.xiuwei_set_sn = r.xiuwei_set_an * m;
     r.battleexp_set_sn = r.battleexp_set_an * m;
     r.lingshi_set_sn = r.lingshi_set_an * m;
@@ -124,8 +130,7 @@ double PeoManager::RoundTo(double v, int digits) {
 // Reference cultivator and level requirements
 
 ResAddRateConfig PeoManager::GetResAddRate(const JingjieInfo& info) {
-    const int64_t key = (static_cast<int64_t>(info.biglvl) << 32) ^ (static_cast<int64_t>(info.smalllvl) << 8) ^
-                        static_cast<int64_t>(info.smalllimit & 0xff);
+    const auto key = std::make_tuple(info.biglvl, info.smalllvl, info.smalllimit);
     auto& cache = ResAddRateCache();
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -147,14 +152,16 @@ double PeoManager::GetRealmLingshi(int32_t big) {
 
 int64_t PeoManager::GetCumulativeYears(int32_t big, int32_t small) {
     const int32_t s = std::max(small, 1);
-    const int32_t key = big * 10 + s;
+    const auto key = std::make_pair(big, s);
     auto& cache = CumulativeYearsCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     int64_t sum = 0;
-    for (int32_t k = 0; k < big; ++k) sum = Util::SatAdd(sum, JingjieInfo::GetJingjieRow(k).realmYears);
-    const float f = static_cast<float>(s * (s + 1) / 2) / 55.0f;
+    // Once the sum sticks at the limit no later realm changes it.
+    for (int32_t k = 0; k < big && sum != std::numeric_limits<int64_t>::max(); ++k)
+        sum = Util::SatAdd(sum, JingjieInfo::GetJingjieRow(k).realmYears);
+    const float f = static_cast<float>(int64_t{s} * (int64_t{s} + 1) / 2) / 55.0f;
     const int64_t Y = big >= 0 ? JingjieInfo::GetJingjieRow(big).realmYears : 0;
-    const int64_t part = static_cast<int64_t>(std::trunc(f * static_cast<float>(Y)));
+    const int64_t part = Util::SaturateToLong(static_cast<double>(f * static_cast<float>(Y)));
     const int64_t result = Util::SatAdd(sum, part);
     cache.emplace(key, result);
     return result;
@@ -322,11 +329,11 @@ std::pair<AttrType, double> PeoManager::GetCuiTiBonus(int32_t k, int32_t lvl, do
 
 double PeoManager::GetLinghuanBonus(int32_t big, int64_t fill) {
     auto [lo, hi] = GetLinghuanRange(big);
-    const int64_t d = (hi - lo) / 100;
+    const int64_t d = Util::SatSub(hi, lo) / 100;
     double t;
     if (fill >= hi) t = 1;
     else if (d <= 0) t = 0;  // a ring narrower than a hundred steps only counts when full
-    else t = static_cast<double>((fill - lo) / d) * 0.01;
+    else t = static_cast<double>(Util::SatSub(fill, lo) / d) * 0.01;
     return 0.1 * LerpGradeValue(big, t);
 }
 
@@ -340,7 +347,7 @@ double PeoManager::GetTianjieRecordBonus(int32_t big, int32_t n) {
     if (n <= 0) return 0;
     const int32_t stages = JingjieInfo::GetJingjieRow(big).stages;
     if (stages <= 0) return 0;
-    return std::nearbyint(GetGradeValue(big) / (stages * 5) * n);
+    return std::nearbyint(GetGradeValue(big) / (int64_t{stages} * 5) * n);
 }
 
 double PeoManager::AddTianjieRecordAttrs(int32_t big, int32_t n, AttrDict& dict) {
@@ -360,7 +367,7 @@ void PeoManager::AddJingMaiRefAttrs(int32_t b, float s, float scale, AttrDict& d
 void PeoManager::AddLinghuanRefAttrs(int32_t b, int32_t s, float scale, AttrDict& dict) {
     const float t = Util::Lerp(1, 0, 10, 1, static_cast<float>(s));
     double sum = 0;
-    for (int32_t k = 0; k < b; ++k) sum += GetLinghuanBonus(k, GetLinghuanRange(k).second);
+    for (int32_t k = 0; k < JingjieInfo::WalkLimit(b); ++k) sum += GetLinghuanBonus(k, GetLinghuanRange(k).second);
     auto [lo, hi] = GetLinghuanRange(b);
     const double g = GetLinghuanBonus(b, lo);
     sum += g + (GetLinghuanBonus(b, hi) - g) * t;
@@ -368,14 +375,15 @@ void PeoManager::AddLinghuanRefAttrs(int32_t b, int32_t s, float scale, AttrDict
 }
 
 void PeoManager::AddLingMaiRefAttrs(int32_t b, int32_t s, float scale, AttrDict& dict) {
-    dict.Add(AttrType::lingshidudu, GetLingMaiBonus(b * 10 + s) * scale);
+    dict.Add(AttrType::lingshidudu, GetLingMaiBonus(ToTotalLvl(b, s)) * scale);
 }
 
 void PeoManager::AddXianbangRefAttrs(int32_t b, int32_t s, int32_t seed, AttrDict& dict) {
     eng::Random::InitState(seed);
-    for (int32_t k = 0; k <= b; ++k) {
+    const int32_t walked = JingjieInfo::WalkLimit(b);
+    for (int32_t k = 0; k <= walked; ++k) {
         const int32_t c = eng::Random::Range(0, 8);
-        auto [attr, v] = k < b ? GetJingMaiBonus(c, k, 1, 1) : GetJingMaiBonus(c, b, s, 10);
+        auto [attr, v] = k < walked ? GetJingMaiBonus(c, k, 1, 1) : GetJingMaiBonus(c, b, s, 10);
         dict.Add(attr, v);
     }
     Util::ReseedRandom();
@@ -396,9 +404,10 @@ void PeoManager::AddTianjieRecordRefAttrs(int32_t b, float s, AttrDict& dict) {
 }
 
 void PeoManager::AddTianjieStageAttrsTo(int32_t b, int32_t n, AttrDict& dict) {
-    for (int32_t k = GetTianjieStartLvl(); k <= b; ++k) {
+    const int32_t walked = JingjieInfo::WalkLimit(b);
+    for (int32_t k = GetTianjieStartLvl(); k <= walked; ++k) {
         int32_t record = n;
-        if (k < b) {
+        if (k < walked) {
             record = JingjieInfo::GetJingjieRow(k).stages;
             if (b >= 20)
                 record += std::max(20, static_cast<int32_t>(std::trunc(
@@ -447,11 +456,11 @@ TupoRates PeoManager::GetTupoRates(int32_t b, int32_t s, int32_t b0, int32_t b1,
     const float S = kRows[std::min(b, 22)][0];
     const float L = kRows[std::min(b, 22)][1];
     TupoRates r;
-    float base = S - static_cast<float>(s - 1) * 0.01f;
+    float base = S - static_cast<float>(int64_t{s} - 1) * 0.01f;
     if (base < 0.01f) base = 0.01f;
-    float loss0 = static_cast<float>(s - 1) * 0.01f + L;
+    float loss0 = static_cast<float>(int64_t{s} - 1) * 0.01f + L;
     if (loss0 >= 0.999f) loss0 = 0.99f;
-    const int32_t n = s * (b + 1);
+    const int32_t n = Util::ClampToInt(int64_t{s} * (int64_t{b} + 1));
     const float g0 = BoostCurve(n, 1.0f / base - 1.0f, static_cast<float>(b0));
     const float g1 = BoostCurve(n, 1.0f, static_cast<float>(b1));
     r.baseSuccess = base;

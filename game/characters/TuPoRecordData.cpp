@@ -36,7 +36,7 @@ bool TuPoRecordData::LoadXml(const pugi::xml_node& element) {
         const std::string_view name = attr.name();
         bool ok = true;
         if (name == kAttrKind) {
-            auto v = SaveXml::ParseLow32(attr.value());
+            auto v = SaveXml::ParseInt32(attr.value());
             ok = v.has_value();
             if (ok) read.kind = static_cast<TuPoRecordType>(*v);
         } else if (name == kAttrTime) {
@@ -44,9 +44,9 @@ bool TuPoRecordData::LoadXml(const pugi::xml_node& element) {
             ok = v.has_value();
             if (ok) read.time = *v;
         } else if (name == kAttrBig || name == kAttrSmall) {
-            auto v = SaveXml::ParseInt64(attr.value());
+            auto v = SaveXml::ParseInt32(attr.value());
             ok = v.has_value();
-            if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = static_cast<int32_t>(*v);
+            if (ok) (name == kAttrBig ? read.bigLvl : read.smallLvl) = *v;
         } else if (name == kAttrXiuweiLoss || name == kAttrBattleExpLoss) {
             auto v = SaveXml::ParseDouble(attr.value());
             ok = v.has_value();

@@ -38,7 +38,7 @@ std::pair<double, double> EqmData::GetAttrRange(int32_t grade, EqmSlot /*slot*/,
     const double v = g * 0.5;
     const double h = v * 0.5;
     const double d = (v - h) * 0.25;
-    return {h + d * (quality - 1), h + d * quality};
+    return {h + d * (static_cast<double>(quality) - 1), h + d * quality};
 }
 
 AddEffectList EqmData::RollAttrs(int32_t grade, EqmSlot s, int32_t quality, int32_t seed, bool perfect) {

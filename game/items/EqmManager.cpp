@@ -147,7 +147,7 @@ void EqmManager::AddEnemyBenmingEqmAttrs(int32_t grade, int32_t small, int32_t s
     for (int k = 0; k < GetSlotCount(); ++k) {
         AttrDict m;
         int32_t s = WrapAdd(c, int64_t{4000} * k);
-        for (int32_t g = 0; g <= grade; ++g) {
+        for (int32_t g = 0; g <= JingjieInfo::WalkLimit(grade); ++g) {
             EqmData::CollectRolledAttrs(g, static_cast<EqmSlot>(k), 4, s, grade >= 20, m);
             c = WrapAdd(c, 983);
             s = WrapAdd(s, 990);

@@ -160,7 +160,7 @@ std::pair<double, double> GfData::GetRollRange(int32_t grade, int32_t quality) {
     const double base = JingjieInfo::GetGradeValue(grade) * 0.05;
     const double half = base * 0.5;
     const double step = (base - half) * 0.25;
-    return {half + step * (quality - 1), half + step * quality};
+    return {half + step * (static_cast<double>(quality) - 1), half + step * quality};
 }
 
 AddEffectList GfData::RollAttrs(int32_t grade, int32_t quality, int32_t seed, bool perfect, bool zichuang) {

@@ -147,7 +147,7 @@ GfLvlRow GfManager::CalcGfLvlRow(int32_t grade, int32_t level) {
     static constexpr std::array<int32_t, 6> kRefElements = {6, 5, 4, 3, 2, 1};
     const int32_t elementCount = g >= 0 && g < 6 ? kRefElements[static_cast<size_t>(g)] : 1;
     const float e = JingjieInfo::GetLinggenEfficiency(g, elementCount);
-    const double h = PeoManager::GetEnemyLunhuiRates(g < 20 ? g - 1 : g, 10).sum;
+    const double h = PeoManager::GetEnemyLunhuiRates(g < 20 ? Util::ClampToInt(int64_t{g} - 1) : g, 10).sum;
 
     GfLvlRow row;
     const double raw = 100.0 * (8 * PeoManager::GetAttr(AttrType::gfsudu_jin, &d) + PeoManager::GetAttr(AttrType::gf_sudu, &d) + 1) *

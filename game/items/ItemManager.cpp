@@ -128,7 +128,7 @@ constexpr ItemId kSpecialPillMains[] = {ItemId::stuff_6, ItemId::stuff_20, ItemI
 // Amount of every ingredient at a level: 10, 220, 630, 1240, ...
 int64_t RecipeAmount(int32_t lvl) {
     const int64_t l = lvl;
-    return (l * 100 + 10) * (l + 1);
+    return Util::SatMul(l * 100 + 10, l + 1);
 }
 
 bool IsLevelPillRange(int32_t v) { return v >= 20000 && v <= 28998; }
@@ -405,7 +405,7 @@ void ItemManager::Learn(ItemId item, int32_t lvl) {
 
 FangShiRow ItemManager::MarketRow(int32_t boardLevel, int32_t bigLvl) {
     FangShiRow row;
-    const int32_t n = boardLevel - 5;
+    const int64_t n = int64_t{boardLevel} - 5;
     const float unlock = (static_cast<float>(n) + 0.5f + 5.0f * static_cast<float>(n / 5)) * 1000.0f;
     row.unlockcost = Util::SaturateToLong(static_cast<double>(unlock));
     const float refresh = Util::LookupExtended(bigLvl, 1.0f, kRefreshCosts) * 1000.0f;

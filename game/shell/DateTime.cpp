@@ -1,5 +1,6 @@
 #include "game/shell/DateTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -52,6 +53,8 @@ std::optional<DateTime> Checked(int y, int mo, int d, int h, int mi, int se) {
 
 DateTime DateTimeMin() { return MakeDateTime(1, 1, 1); }
 
+DateTime DateTimeMax() { return MakeDateTime(9999, 12, 31, 23, 59, 59); }
+
 DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int second) {
     chr::sys_days days{chr::year{year} / chr::month{static_cast<unsigned>(month)} / chr::day{static_cast<unsigned>(day)}};
     return DateTime{chr::time_point_cast<chr::milliseconds>(days) + chr::hours{hour} + chr::minutes{minute} +
@@ -59,6 +62,7 @@ DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int se
 }
 
 std::string FormatDateTime(DateTime t) {
+    t = std::clamp(t, DateTimeMin(), DateTimeMax());
     auto days = chr::floor<chr::days>(t);
     chr::year_month_day ymd{days};
     auto secs = chr::duration_cast<chr::seconds>(t - days).count();

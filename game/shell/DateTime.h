@@ -13,8 +13,12 @@ using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono:
 
 // 0001-01-01 00:00:00: "no time".
 DateTime DateTimeMin();
+// 9999-12-31 23:59:59: the last time the saves' four-digit years hold.
+DateTime DateTimeMax();
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // "yyyy-MM-dd HH:mm:ss" (milliseconds dropped).
+// A time outside [DateTimeMin, DateTimeMax] is written as the nearer of the
+// two, so every text it gives reads back.
 std::string FormatDateTime(DateTime t);
 // Reads FormatDateTime's text (also with a 'T' between date and time).
 std::optional<DateTime> ParseDateTime(std::string_view text);

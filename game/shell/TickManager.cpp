@@ -81,12 +81,12 @@ SpeedRow TickManager::GetSpeedRow(int32_t level) {
 
 std::pair<int32_t, int32_t> TickManager::GetTickSpeed(bool withBonus) const {
     const int32_t base = GetSpeedRow(GetSpeedLevel()).speed;
-    int32_t bonus = 0;
+    int64_t bonus = 0;
     if (withBonus) {
         if (const PeoInfo* p = owner.GetPlayer().get())
-            bonus = p->GetLunhuiTianjie() / 10 + p->GetTianjieStageTotal() / 5;
+            bonus = int64_t{p->GetLunhuiTianjie()} / 10 + int64_t{p->GetTianjieStageTotal()} / 5;
     }
-    return {kTickMultiplier * (base + bonus), kTickMultiplier};
+    return {Util::ClampToInt(Util::SatMul(kTickMultiplier, base + bonus)), kTickMultiplier};
 }
 
 void TickManager::SetSpeedLevel(int32_t level) {

@@ -1,5 +1,7 @@
 #include "game/shell/Util.h"
 
+#include <algorithm>
+
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -117,6 +119,34 @@ int64_t Util::SatAdd(int64_t a, int64_t b) {
         return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }
     return r;
+}
+
+int64_t Util::SatSub(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) {
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return r;
+}
+
+int64_t Util::SatMul(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) {
+        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return r;
+}
+
+int32_t Util::ClampToInt(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t Util::SaturateToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
 }
 
 int64_t Util::SaturateToLong(double v) {
@@ -304,9 +334,12 @@ CountdownStep Util::TickCountdown(int64_t c, int64_t p, int64_t e) {
         eng::LogError("TickCountdown: interval {} is not positive", p);
         return {0, c};
     }
-    if (e < c) return {0, c - e};
+    // The game never stores a countdown below zero; one read from a damaged
+    // or forged save is simply due now, not due for ages of refills.
+    if (c < 0) c = 0;
+    if (e < c) return {0, SatSub(c, e)};
     if (e == c) return {1, p};
-    const int64_t past = e - c;
+    const int64_t past = SatSub(e, c);
     const int64_t fired = 1 + past / p;
     const int firedInt = fired > INT_MAX ? INT_MAX : static_cast<int>(fired);
     return {firedInt, p - past % p};

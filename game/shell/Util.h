@@ -7,11 +7,13 @@
 #include "game/shell/ShellTypes.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lingtai {
@@ -37,15 +39,20 @@ public:
     Util() = delete;
 
     // The whole text as one decimal number of T (integers: an optional '-' and
-    // digits; nothing before or after). `out` changes only on success. Every
+    // digits; nothing before or after). A value T cannot hold does not read,
+    // nor does an infinite or NaN float. `out` changes only on success. Every
     // save reader parses its numbers through this.
     template <typename T>
     static bool ParseNumber(std::string_view text, T& out) {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
         if (text.empty()) return false;
         T v{};
         const char* end = text.data() + text.size();
         const auto [p, ec] = std::from_chars(text.data(), end, v);
         if (ec != std::errc() || p != end) return false;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(v)) return false;
+        }
         out = v;
         return true;
     }
@@ -65,10 +72,15 @@ public:
     static DayParts SplitDayNumber(int dayNumber);
 
     // ---- 64-bit counters --------------------------------------------------
-    // Addition that sticks at the 64-bit limits.
+    // Addition, subtraction and product that stick at the 64-bit limits.
     static int64_t SatAdd(int64_t a, int64_t b);
+    static int64_t SatSub(int64_t a, int64_t b);
+    static int64_t SatMul(int64_t a, int64_t b);
+    // The nearest 32-bit value.
+    static int32_t ClampToInt(int64_t v);
     // Truncates toward zero; NaN gives 0, out of range gives the nearest limit.
     static int64_t SaturateToLong(double v);
+    static int32_t SaturateToInt(double v);
 
     // ---- number texts -----------------------------------------------------
     static std::string FormatNum(double value);

@@ -54,7 +54,9 @@ void GameData::Reset() {
     day = 0;
 }
 
-int64_t GameData::GetAbsDay() const { return year * 360 + day - 360; }
+int64_t GameData::GetAbsDay() const {
+    return Util::SatAdd(Util::SatMul(year, Util::GetDaysPerYear()), Util::SatSub(day, Util::GetDaysPerYear()));
+}
 
 bool GameData::AdvanceCalendar(int64_t& d, int64_t& y, int64_t n) {
     const int64_t perYear = Util::GetDaysPerYear();

@@ -120,12 +120,6 @@ std::optional<int64_t> SaveXml::ParseInt64(std::string_view text) {
     return v;
 }
 
-std::optional<int32_t> SaveXml::ParseLow32(std::string_view text) {
-    const std::optional<int64_t> v = ParseInt64(text);
-    if (!v) return std::nullopt;
-    return static_cast<int32_t>(*v);
-}
-
 std::optional<double> SaveXml::ParseDouble(std::string_view text) {
     double v = 0;
     if (!Util::ParseNumber(text, v) || !std::isfinite(v)) return std::nullopt;

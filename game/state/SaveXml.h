@@ -40,8 +40,6 @@ public:
     // Decimal integers: an optional '-' and digits, nothing else, in range.
     static std::optional<int32_t> ParseInt32(std::string_view text);
     static std::optional<int64_t> ParseInt64(std::string_view text);
-    // The low 32 bits of a decimal 64-bit integer.
-    static std::optional<int32_t> ParseLow32(std::string_view text);
     // A finite decimal number.
     static std::optional<double> ParseDouble(std::string_view text);
 

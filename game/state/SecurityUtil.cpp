@@ -5,13 +5,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace lingtai {
 
 namespace {
 
-constexpr std::string_view kBannedWords[] = {
+// Our own words first, then those of the public lists that the build
+// writes from game/state/wordlists.
+constexpr std::string_view kOwnBannedWords[] = {
 #include "game/state/BannedWords.inc"
+};
+constexpr std::string_view kPublicBannedWords[] = {
+#include "PublicBannedWords.inc"
 };
 
 // Bytes that are not part of valid UTF-8 travel as U+DC80..U+DCFF (values no
@@ -106,7 +114,22 @@ bool Search(const std::u32string& text, const std::u32string& w, int maxGap, siz
 
 }  // namespace
 
-std::span<const std::string_view> SecurityUtil::BannedWords() { return kBannedWords; }
+std::span<const std::string_view> SecurityUtil::BannedWords() {
+    // A word already listed, in any letter case, is not listed again.
+    static const std::vector<std::string_view> merged = [] {
+        std::vector<std::string_view> words;
+        std::set<std::u32string> seen;
+        const auto add = [&](std::string_view w) {
+            std::u32string f = Decode(w);
+            for (char32_t& c : f) c = Fold(c);
+            if (seen.insert(std::move(f)).second) words.push_back(w);
+        };
+        for (std::string_view w : kOwnBannedWords) add(w);
+        for (std::string_view w : kPublicBannedWords) add(w);
+        return words;
+    }();
+    return merged;
+}
 
 bool SecurityUtil::FilterWords(std::string_view text, std::string& result, int maxGap, bool checkOnly, bool trim,
                                std::string_view mask) {

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lingtai {
@@ -91,7 +93,13 @@ TEST_F(BootJourney, NetworkTimeComesFromTheLoopbackServer) {
     ASSERT_EQ(clock->Endpoints(), std::vector<std::string>{server.Url()});
     // The title screen asks for the time as it opens; its one attempt reaches
     // the loopback server.
-    for (int i = 0; i < 300 && !clock->GotTime(); ++i) loop->RunFrames(1);
+    // Headless frames outrun the answer: frames with short sleeps, for up to
+    // ten seconds of real time.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!clock->GotTime() && std::chrono::steady_clock::now() < until) {
+        loop->RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(clock->GotTime());
     EXPECT_EQ(FormatDateTime(clock->GetTime()), "2025-01-02 00:30:00");
     EXPECT_EQ(server.Served(), 1);

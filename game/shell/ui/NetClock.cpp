@@ -46,11 +46,11 @@ std::vector<std::string> NetClock::CleanEndpoints(const std::vector<std::string>
     for (const auto& u : urls) {
         if (u.empty()) continue;
         if (u.rfind("https://", 0) != 0 && u.rfind("http://", 0) != 0) {
-            eng::LogError("time source '{}' ignored: only http(s) addresses are used", u);
+            eng::LogError("time source '{}' ignored: only http(s) addresses are used", eng::Escaped(u));
             continue;
         }
         if (static_cast<int>(out.size()) == kMaxEndpoints) {
-            eng::LogError("time source '{}' ignored: at most {} are used", u, kMaxEndpoints);
+            eng::LogError("time source '{}' ignored: at most {} are used", eng::Escaped(u), kMaxEndpoints);
             continue;
         }
         out.push_back(u);
@@ -96,13 +96,14 @@ eng::Routine NetClock::MakeTimeRequest(std::string endpoint) {
         auto header = response.Header(kHeaderName);
         if (header && !header->empty()) {
             DateTime t = ParseHeaderTime(*header);
-            eng::LogInfo("network time from {}: '{}' -> {}", endpoint, *header, FormatDateTime(t));
+            eng::LogInfo("network time from {}: '{}' -> {}", eng::Escaped(endpoint), eng::Escaped(*header),
+                         FormatDateTime(t));
             parsed = t;
         } else {
-            eng::LogInfo("network time from {}: no {} header", endpoint, kHeaderName);
+            eng::LogInfo("network time from {}: no {} header", eng::Escaped(endpoint), kHeaderName);
         }
     } else {
-        eng::LogInfo("network time from {} failed: {}", endpoint, response.error);
+        eng::LogInfo("network time from {} failed: {}", eng::Escaped(endpoint), eng::Escaped(response.error));
     }
     co_await eng::NextFrame();
     if (parsed && *parsed != DateTimeMin()) {
@@ -127,17 +128,21 @@ DateTime NetClock::ParseHeaderTime(std::string_view input) {
     if (!zone.empty()) {
         auto t = ParseRfc1123Date(text, zone);
         if (!t) {
-            eng::LogError("network time: '{}' is not a {} date", text, zone);
+            eng::LogError("network time: '{}' is not a {} date", eng::Escaped(text), zone);
             return DateTimeMin();
         }
         DateTime result = *t + chr::hours{kZoneHours};
+        if (result > DateTimeMax()) {
+            eng::LogError("network time: '{}' is beyond the last date a save can hold", eng::Escaped(text));
+            return DateTimeMin();
+        }
         eng::LogInfo("network time parsed: {}", FormatDateTime(result));
         return result;
     }
     auto t = ParseDateTime(text);
-    eng::LogError("network time: '{}' names no zone; read as is", text);
+    eng::LogError("network time: '{}' names no zone; read as is", eng::Escaped(text));
     if (!t) {
-        eng::LogError("network time: '{}' is not a date", text);
+        eng::LogError("network time: '{}' is not a date", eng::Escaped(text));
         return DateTimeMin();
     }
     return *t;

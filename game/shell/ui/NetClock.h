@@ -34,7 +34,8 @@ public:
     // Starts an attempt: one request per endpoint, all at once.
     void RequestTime();
     eng::Routine MakeTimeRequest(std::string endpoint);
-    // Date header text → time of the game's zone; DateTimeMin on failure.
+    // Date header text → time of the game's zone; DateTimeMin on failure, and
+    // for a time that, in the game's zone, lies beyond DateTimeMax.
     static DateTime ParseHeaderTime(std::string_view text);
     DateTime GetTime() const { return fetchedTime; }
     bool GotTime() const { return gotTime; }

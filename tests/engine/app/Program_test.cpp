@@ -1,4 +1,6 @@
 // Runs the built program the way a tester would.
+#include "engine/core/DataFolder.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -88,6 +90,22 @@ TEST_F(ProgramTest, BadFlagsExitWithTwoAndAReason) {
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_NE(o.err.find("unknown flag --wobble"), std::string::npos) << o.err;
     EXPECT_EQ(Run("--help").exitCode, 0);
+}
+
+// This test holds the data folder, as a first program would: the second one
+// says so on standard error and in the folder's log, and stops.
+TEST_F(ProgramTest, SecondProgramOnTheSameDataFolderExitsWithAReason) {
+    eng::DataFolder first(dir / "data");
+    std::string error;
+    ASSERT_TRUE(first.Claim(error)) << error;
+    const std::string why = "is in use by another lingtai (process " + std::to_string(::getpid()) + ")";
+    const Outcome o = Run("--headless --frames 5");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find(why), std::string::npos) << o.err;
+    std::ifstream logFile(dir / "data" / "lingtai.log");
+    std::stringstream log;
+    log << logFile.rdbuf();
+    EXPECT_NE(log.str().find(why), std::string::npos) << log.str();
 }
 
 TEST_F(ProgramTest, FailedScriptCommandsExitNonZeroWithTheLine) {

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -100,6 +103,106 @@ TEST(DataFolder, MainCanBeReplaced) {
     DataFolder::SetMain(nullptr);
 }
 
+std::string FileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Links planted in the folder lead nowhere: not read, not dated, not moved,
+// not written through, whether under a save's name or a temp file's.
+TEST(DataFolder, PlantedLinksAreNeverFollowed) {
+    TempDir dir;
+    DataFolder folder(dir / "data");
+    std::ofstream(dir / "outside.txt") << "secret";
+    std::ofstream(dir / "target.txt") << "keep";
+    fs::create_symlink(dir / "outside.txt", dir / "data" / "slot.sav");
+    fs::create_symlink(dir / "target.txt", dir / "data" / ".slot.sav.tmp");  // the old fixed temp name
+    fs::create_directory(dir / "data" / "folder.sav");
+    ASSERT_EQ(::mkfifo((dir / "data" / "pipe.sav").c_str(), 0600), 0);
+    std::vector<std::string> log;
+    eng::Log::SetCapture(&log);
+
+    for (const char* name : {"slot.sav", "folder.sav", "pipe.sav"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder.Exists(name));
+        EXPECT_EQ(folder.ReadText(name), std::nullopt);  // the pipe does not hold the read up
+        EXPECT_EQ(folder.LastWriteTime(name), std::nullopt);
+        EXPECT_FALSE(folder.Rename(name, "moved.sav"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "data" / "moved.sav"));
+
+    // A save replaces the link itself; what it pointed to stays as it was.
+    ASSERT_TRUE(folder.WriteText("slot.sav", "new"));
+    eng::Log::SetCapture(nullptr);
+    EXPECT_FALSE(fs::is_symlink(dir / "data" / "slot.sav"));
+    EXPECT_EQ(folder.ReadText("slot.sav"), "new");
+    EXPECT_EQ(FileText(dir / "outside.txt"), "secret");
+    EXPECT_EQ(FileText(dir / "target.txt"), "keep");
+    EXPECT_TRUE(fs::is_symlink(dir / "data" / ".slot.sav.tmp"));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("E ", 0) == 0 && l.find("slot.sav is a link") != std::string::npos;
+    }));
+}
+
+// The claim is the program's: a second program on the folder is refused and
+// told who holds it, the same program may claim again, other folders are free.
+TEST(DataFolder, OneProgramHoldsAFolderAtATime) {
+    TempDir dir;
+    auto runChild = [](const fs::path& root) {
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            eng::Log::SetCapture(nullptr);
+            DataFolder other(root);
+            std::string error;
+            const bool ok = other.Claim(error);
+            const bool named = error.find("in use by another lingtai (process " + std::to_string(getppid()) + ")") !=
+                               std::string::npos;
+            _exit(ok ? 0 : named ? 3 : 4);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    {
+        DataFolder first(dir / "a");
+        std::string error;
+        ASSERT_TRUE(first.Claim(error)) << error;
+        DataFolder again(dir / "a");
+        EXPECT_TRUE(again.Claim(error)) << error;
+        EXPECT_EQ(runChild(dir / "a"), 3);
+        EXPECT_EQ(runChild(dir / "b"), 0);
+    }
+    EXPECT_EQ(runChild(dir / "a"), 0);  // let go with the last of them
+}
+
+// A kill in the middle of a save leaves its temp file; claiming the folder
+// at the next start removes ours and nothing else.
+TEST(DataFolder, ClaimRemovesStaleTempFiles) {
+    TempDir dir;
+    const fs::path root = dir / "data";
+    fs::create_directories(root);
+    for (const char* name : {".slot_0.sav.0badf00d.tmp", ".settings.tmp", "notes.tmp", ".hidden", "slot_0.sav"})
+        std::ofstream(root / name) << "x";
+    std::ofstream(dir / "outside.tmp") << "keep";
+    fs::create_symlink(dir / "outside.tmp", root / ".linked.tmp");
+    {
+        DataFolder folder(root);
+        EXPECT_EQ(Names(root).size(), 6u);  // nothing removed before the claim
+        std::string error;
+        ASSERT_TRUE(folder.Claim(error)) << error;
+    }
+    EXPECT_EQ(Names(root), (std::vector<std::string>{".hidden", DataFolder::kLockName, "notes.tmp", "slot_0.sav"}));
+    EXPECT_EQ(FileText(dir / "outside.tmp"), "keep");
+}
+
 // A child writes big alternating contents in a loop; the parent kills it at a
 // random moment. The file must always hold one whole version.
 TEST(DataFolder, KilledWriterLeavesOldOrNewContent) {
@@ -131,6 +234,10 @@ TEST(DataFolder, KilledWriterLeavesOldOrNewContent) {
         ASSERT_TRUE(text.has_value());
         EXPECT_TRUE(*text == a || *text == b) << "size " << text->size();
     }
+    DataFolder folder(dir.Path());
+    std::string error;
+    ASSERT_TRUE(folder.Claim(error)) << error;
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{DataFolder::kLockName, "save.xml"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,39 @@ TEST(Log, CaptureAndFile) {
     EXPECT_NE(text.str().find("slot 2 unreadable: bad digest"), std::string::npos);
     EXPECT_NE(text.str().find("not captured"), std::string::npos);
     eng::Log::Init("");
+}
+
+// What a server or a file says reaches the log on one line, unable to steer
+// a terminal; readable text, Chinese included, stays as it is.
+TEST(Log, EscapedKeepsTextAndEscapesControls) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"Tue, 30 Dec 2025 05:31:00 GMT", "Tue, 30 Dec 2025 05:31:00 GMT"},
+        {"灵台 ok", "灵台 ok"},
+        {"a\r\nE forged", "a\\x0d\\x0aE forged"},
+        {"\x1b[2J\x07\x7f", "\\x1b[2J\\x07\\x7f"},
+        {"back\\slash", "back\\x5cslash"},
+        {"c1 \xc2\x9b end", "c1 \\xc2\\x9b end"},                   // U+009B, a terminal's escape
+        {"rtl \xe2\x80\xae x", "rtl \\xe2\\x80\\xae x"},         // U+202E
+        {"bad \xff\xc3", "bad \\xff\\xc3"},                         // not UTF-8
+        {std::string("nul\0end", 7), "nul\\x00end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::Escaped(c.in), c.out) << c.in;
+}
+
+TEST(Log, ALinkInTheLogFilesPlaceIsNotWrittenThrough) {
+    lingtai::test::TempDir dir;
+    std::ofstream(dir / "outside.txt") << "keep";
+    std::filesystem::create_symlink(dir / "outside.txt", dir / "lingtai.log");
+    eng::Log::Init((dir / "lingtai.log").string());
+    eng::Log::Info("a line");
+    eng::Log::Init("");
+    std::ifstream in(dir / "outside.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "keep");
 }
 
 TEST(Log, UnopenableFileStillLogs) {

@@ -31,9 +31,9 @@ bool PollUntilIdle(eng::HttpClient& client, double guardSeconds = 30) {
     return true;
 }
 
-std::map<std::string, std::string> Routes() {
+std::map<std::string, LoopbackHttpServer::Route> Routes() {
     using S = LoopbackHttpServer;
-    std::map<std::string, std::string> routes;
+    std::map<std::string, LoopbackHttpServer::Route> routes;
     for (int i = 0; i < 4; ++i) {
         const std::string name = "t" + std::to_string(i);
         routes["/" + name] = S::Response("HTTP/1.1 200 OK", std::string("Date: ") + kDate + "\r\n", name);
@@ -104,6 +104,73 @@ TEST(CurlHttpClient, RedirectReportsOnlyTheLastResponsesHeaders) {
     EXPECT_EQ(got->body, "t0");
     EXPECT_EQ(got->Header("date"), kDate);
     EXPECT_EQ(got->Header("x-hop"), std::nullopt);
+}
+
+// A time source that streams without end: the client keeps the headers and
+// only the start of the body, and stops the transfer there; the four sources
+// the clock asks at once stay small together.
+TEST(CurlHttpClient, EndlessBodyIsCutAtTheCapWithItsHeadersWhole) {
+    using S = LoopbackHttpServer;
+    const std::string head = std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nConnection: close\r\n\r\n";
+    LoopbackHttpServer server({{"/endless", S::Route(head, std::string(64 * 1024, 'x'))},
+                               {"/headers", S::Route("HTTP/1.1 200 OK\r\n", "X-Pad: " + std::string(1000, 'p') + "\r\n")}});
+    eng::CurlHttpClient client;
+    std::vector<std::optional<eng::HttpResponse>> got(4);
+    for (int i = 0; i < 4; ++i)
+        client.Get(server.Url("/endless"), 3.0, [&got, i](const eng::HttpResponse& r) { got[i] = r; });
+    std::optional<eng::HttpResponse> headers;
+    client.Get(server.Url("/headers"), 3.0, [&](const eng::HttpResponse& r) { headers = r; });
+    ASSERT_TRUE(PollUntilIdle(client));
+    for (const auto& r : got) {
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->ok) << r->error;
+        EXPECT_EQ(r->status, 200);
+        EXPECT_TRUE(r->bodyCut);
+        EXPECT_EQ(r->body, std::string(eng::CurlHttpClient::kMaxBodyBytes, 'x'));
+        EXPECT_EQ(r->Header("Date"), kDate);
+    }
+    ASSERT_TRUE(headers.has_value());
+    EXPECT_FALSE(headers->ok);
+    EXPECT_NE(headers->error.find("headers"), std::string::npos) << headers->error;
+    EXPECT_LE(headers->headers.size(), eng::CurlHttpClient::kMaxHeaderBytes / 1000);
+}
+
+// What was asked over TLS never continues in the clear; the other way (plain
+// to TLS) and TLS to TLS are followed.
+TEST(CurlHttpClient, RedirectsNeverLeaveHttpsForHttp) {
+    using S = LoopbackHttpServer;
+    LoopbackHttpServer plain(Routes());
+    LoopbackHttpServer tls({{"/t0", S::Response("HTTP/1.1 200 OK", std::string("Date: ") + kDate + "\r\n", "tls")},
+                            {"/tohttps", S::Response("HTTP/1.1 302 Found", "Location: /t0\r\n", "")},
+                            {"/toplain", S::Response("HTTP/1.1 302 Found", "Location: " + plain.Url("/t0") + "\r\n", "")},
+                            {"/toplain301", S::Response("HTTP/1.1 301 Moved", "Location: " + plain.Url("/t1") + "\r\n", "")}},
+                           S::Tls::on);
+    LoopbackHttpServer upgrade({{"/up", S::Response("HTTP/1.1 302 Found", "Location: " + tls.Url("/t0") + "\r\n", "")}});
+    ASSERT_EQ(tls.Url("/").rfind("https://", 0), 0u);
+
+    eng::CurlHttpClient client(tls.CaPem());
+    struct Case {
+        std::string url;
+        bool ok;
+    };
+    std::string shouted = tls.Url("/toplain");
+    shouted.replace(0, 5, "HTTPS");
+    const std::vector<Case> cases = {
+        {tls.Url("/t0"), true},        {tls.Url("/tohttps"), true}, {upgrade.Url("/up"), true},
+        {tls.Url("/toplain"), false},  {tls.Url("/toplain301"), false}, {shouted, false},
+    };
+    std::vector<std::optional<eng::HttpResponse>> got(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        client.Get(cases[i].url, 3.0, [&got, i](const eng::HttpResponse& r) { got[i] = r; });
+    ASSERT_TRUE(PollUntilIdle(client));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].url);
+        ASSERT_TRUE(got[i].has_value());
+        EXPECT_EQ(got[i]->ok, cases[i].ok) << got[i]->error;
+        if (cases[i].ok) EXPECT_EQ(got[i]->body, "tls");
+        else EXPECT_FALSE(got[i]->error.empty());
+    }
+    EXPECT_EQ(plain.RequestsSeen(), 0);
 }
 
 int ClosedPort() {

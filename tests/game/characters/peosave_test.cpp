@@ -196,12 +196,40 @@ TEST_F(PeoSaveTest, UnknownNamesAreLoggedAndBadNumbersFail) {
 
     for (const char* bad : {R"(<peo id="x"/>)", R"(<peo age="1.5"/>)", R"(<peo lingshi="12a"/>)",
                             R"(<peo><dvgf><e k="10000" v="1"/><e k="10000" v="2"/></dvgf></peo>)",
-                            R"(<peo><log><tupo kind="0" time="q"/></log></peo>)", R"(<peo><t2 lvl="z"/></peo>)"}) {
+                            R"(<peo><log><tupo kind="0" time="q"/></log></peo>)", R"(<peo><t2 lvl="z"/></peo>)",
+                            R"(<peo big="2147483648"/>)", R"(<peo tf="-2147483649"/>)",
+                            R"(<peo age="9223372036854775808"/>)",
+                            R"(<peo><eqgf><e s="0" i="4294967296"/></eqgf></peo>)",
+                            R"(<peo><log><tupo kind="0" big="4294967300"/></log></peo>)"}) {
         SCOPED_TRACE(bad);
         pugi::xml_document d;
         PeoInfo q;
         EXPECT_FALSE(q.LoadXml(Parse(d, bad)));
     }
+}
+
+// Counters the save keeps in 32 bits stick at that limit when raised, so
+// the record still reads back.
+TEST_F(PeoSaveTest, ThirtyTwoBitCountersStickAtTheLimit) {
+    pugi::xml_document doc;
+    PeoInfo p;
+    ASSERT_TRUE(p.LoadXml(Parse(doc, R"(<peo id="0" tf="2147483647" lg="2147483647" qg="2147483647" jin="2147483647"
+                                         boost0="2147483647"/>)")));
+    p.TianfuLvlUp();
+    p.LinggenLvlUp();
+    p.AddTupoBoost(0);
+    p.AddAptitude(AptitudeType::qg, 5);
+    p.AddLinggenPoint(ElementType::jin, 5);
+    p.SetLinggenPoint(ElementType::mu, 2147483647);
+    EXPECT_EQ(p.GetLinggenTotal().first, 2147483647);
+    pugi::xml_document again;
+    PeoInfo back;
+    ASSERT_TRUE(back.LoadXml(Parse(again, test::XmlOf(p))));
+    EXPECT_EQ(back.GetTianfuLvl(), 2147483647);
+    EXPECT_EQ(back.GetLinggenLvl(), 2147483647);
+    EXPECT_EQ(back.GetTupoBoost(0), 2147483647);
+    EXPECT_EQ(back.GetAptitude(AptitudeType::qg), 2147483647);
+    EXPECT_EQ(back.GetLinggenPoint(ElementType::jin), 2147483647);
 }
 
 TEST_F(PeoSaveTest, BreakthroughRecordElement) {
@@ -272,7 +300,9 @@ TEST_F(PeoSaveTest, DamagedRosterLeavesTheRosterAlone) {
     for (const char* bad : {R"(<peos nextid="2"><list><peo id="0"/><peo id="0"/></list></peos>)",
                             R"(<peos nextid="x"><list><peo id="0"/></list></peos>)",
                             R"(<peos nextid="2"><list><peo id="1"/></list></peos>)",
-                            R"(<peos nextid="2"><list><peo id="0" day="?"/></list></peos>)"}) {
+                            R"(<peos nextid="2"><list><peo id="0" day="?"/></list></peos>)",
+                            // 2^32 once read as its low 32 bits: a second player.
+                            R"(<peos nextid="2"><list><peo id="4294967296"/></list></peos>)"}) {
         SCOPED_TRACE(bad);
         PeoManager roster;
         roster.CreatePeo(true)->SetAge(18);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace lingtai {
 namespace {
@@ -59,6 +60,23 @@ TEST(ReferenceCultivator, CumulativeYears) {
     EXPECT_EQ(PeoManager::GetCumulativeYears(0, 10), 50);
     EXPECT_EQ(PeoManager::GetCumulativeYears(1, 1), 51);
     EXPECT_EQ(PeoManager::GetCumulativeYears(2, 10), 50 + 110 + 260);
+}
+
+// Levels whose packed numbers once met share no cache entry, in either order
+// of asking; a forged level far beyond the table sticks at the limit.
+TEST(ReferenceCultivator, CachesKeyOnTheWholeLevel) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(PeoManager::GetCumulativeYears(0, 11), 60);
+        EXPECT_EQ(PeoManager::GetCumulativeYears(1, 1), 51);
+    }
+    JingjieInfo ten = PeoManager::GetJingjieInfo(2, 3);
+    JingjieInfo wide = ten;
+    wide.smalllimit = ten.smalllimit + 256;
+    EXPECT_NE(PeoManager::GetResAddRate(ten).time, PeoManager::GetResAddRate(wide).time);
+    EXPECT_NE(PeoManager::GetResAddRate(wide).time, PeoManager::GetResAddRate(ten).time);
+
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(PeoManager::GetCumulativeYears(top, top), std::numeric_limits<int64_t>::max());
 }
 
 TEST(ReincarnationRates, LevelAndAgeRates) {

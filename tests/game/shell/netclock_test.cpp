@@ -1,5 +1,6 @@
 // The network clock: Date header parsing and the four-request attempt.
 #include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
 #include "engine/net/FakeHttpClient.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -90,6 +92,36 @@ protected:
     const std::vector<std::string> urls = {"https://a.test/", "https://b.test/", "https://c.test/", "https://d.test/"};
 };
 
+// The saves write four-digit years: a time source whose date, shifted to the
+// game's zone, passes the end of year 9999 gives no time at all; every time
+// the game can hold is written so that it reads back.
+TEST(NetClockParse, TimesStayWithinTheYearsASaveHolds) {
+    EXPECT_EQ(FormatDateTime(NetClock::ParseHeaderTime("Fri, 31 Dec 9999 15:59:59 GMT")), "9999-12-31 23:59:59");
+    EXPECT_EQ(NetClock::ParseHeaderTime("Fri, 31 Dec 9999 16:00:00 GMT"), DateTimeMin());
+    EXPECT_EQ(NetClock::ParseHeaderTime("Fri, 31 Dec 9999 23:59:59 GMT"), DateTimeMin());
+    EXPECT_EQ(FormatDateTime(NetClock::ParseHeaderTime("Mon, 01 Jan 0001 00:00:00 GMT")), "0001-01-01 08:00:00");
+
+    using std::chrono::hours;
+    using std::chrono::milliseconds;
+    struct Case {
+        DateTime t;
+        DateTime readsAs;
+    };
+    for (const Case& c : {
+             Case{DateTimeMax(), DateTimeMax()},
+             Case{DateTimeMax() + milliseconds(999), DateTimeMax()},
+             Case{DateTimeMax() + milliseconds(1000), DateTimeMax()},  // a save made a second after the clock's end
+             Case{DateTimeMax() + hours(24 * 400), DateTimeMax()},
+             Case{DateTimeMin(), DateTimeMin()},
+             Case{DateTimeMin() - hours(1), DateTimeMin()},
+             Case{MakeDateTime(2025, 1, 1, 18), MakeDateTime(2025, 1, 1, 18)},
+         }) {
+        const std::string text = FormatDateTime(c.t);
+        EXPECT_EQ(ParseDateTime(text), c.readsAs) << text;
+    }
+    EXPECT_EQ(FormatDateTime(DateTimeMax()), "9999-12-31 23:59:59");
+}
+
 TEST_F(NetClockRequests, FirstSuccessWinsAndIsReportedOnce) {
     http->QueueResponse(urls[0], eng::FakeHttpClient::Failure("could not connect"));
     http->QueueResponse(urls[1], Dated("Wed, 01 Jan 2025 10:00:00 GMT"));
@@ -126,6 +158,29 @@ TEST_F(NetClockRequests, FourFailuresGiveOneFailThenARetryStartsAfresh) {
     Frames(5);
     EXPECT_EQ(results, (std::vector<TimeRequestResult>{TimeRequestResult::fail, TimeRequestResult::sucess}));
     EXPECT_EQ(FormatDateTime(clock->GetTime()), "2025-01-02 08:00:00");
+}
+
+TEST_F(NetClockRequests, FarFutureDatesAreNoTimeAndServerTextIsLoggedEscaped) {
+    std::vector<std::string> log;
+    eng::Log::SetCapture(&log);
+    http->QueueResponse(urls[0], Dated("Fri, 31 Dec 9999 16:00:00 GMT"));
+    http->QueueResponse(urls[1], Dated("Fri, 31 Dec 9999 23:59:59 GMT"));
+    http->QueueResponse(urls[2], Dated("\x1b]0;owned\x07\x1b[2J\r\nE forged line\xc2\x9b"));
+    http->QueueResponse(urls[3], eng::FakeHttpClient::Failure("bad\nline\x1b[31m"));
+    Request();
+    Frames(5);
+    eng::Log::SetCapture(nullptr);
+    EXPECT_EQ(results, std::vector<TimeRequestResult>{TimeRequestResult::fail});
+    EXPECT_FALSE(clock->GotTime());
+    EXPECT_EQ(clock->GetTime(), DateTimeMin());
+
+    bool sawEscape = false;
+    for (const std::string& line : log) {
+        for (unsigned char c : line) EXPECT_FALSE(c < 0x20 || c == 0x7f) << line;
+        EXPECT_EQ(line.find("\xc2\x9b"), std::string::npos) << line;
+        sawEscape = sawEscape || line.find("\\x1b]0;owned\\x07") != std::string::npos;
+    }
+    EXPECT_TRUE(sawEscape);
 }
 
 TEST(NetClockConfig, EndpointsComeFromFlagsThenSettingThenDefaults) {

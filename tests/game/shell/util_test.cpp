@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace lingtai {
 namespace {
@@ -172,6 +173,43 @@ TEST(UtilPlatformTest, ChineseOnlyForSimplifiedAndCachedForTheRun) {
     eng::System::ClearQuit();
 }
 
+// Every save number goes through this: each type takes exactly its range.
+TEST(UtilXmlTest, ParseNumberTakesOnlyWhatTheTypeHolds) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> i32;
+        std::optional<int64_t> i64;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, 2147483647},
+        {"-2147483648", std::numeric_limits<int32_t>::min(), -2147483648LL},
+        {"2147483648", std::nullopt, 2147483648LL},
+        {"4294967296", std::nullopt, 4294967296LL},
+        {"-2147483649", std::nullopt, -2147483649LL},
+        {"9223372036854775807", std::nullopt, std::numeric_limits<int64_t>::max()},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"-9223372036854775809", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        int32_t a = 7;
+        int64_t b = 7;
+        EXPECT_EQ(Util::ParseNumber(c.text, a), c.i32.has_value()) << c.text;
+        EXPECT_EQ(a, c.i32.value_or(7)) << c.text;
+        EXPECT_EQ(Util::ParseNumber(c.text, b), c.i64.has_value()) << c.text;
+        EXPECT_EQ(b, c.i64.value_or(7)) << c.text;
+    }
+    for (const char* bad : {"inf", "-inf", "nan", "1e999", "infinity"}) {
+        double d = 7;
+        EXPECT_FALSE(Util::ParseNumber(bad, d)) << bad;
+        EXPECT_EQ(d, 7) << bad;
+    }
+    double d = 0;
+    EXPECT_TRUE(Util::ParseNumber("1.7976931348623157e308", d));
+    EXPECT_EQ(d, std::numeric_limits<double>::max());
+}
+
 // ---- random ---------------------------------------------------------------------
 
 TEST(UtilRandomTest, PickWeightedIndex) {
@@ -270,6 +308,8 @@ TEST(UtilCurveTest, TickCountdown) {
         {10, 5, 0, 0, 10}, {1, 1, 1000, 1000, 1}, {10, 5, 14, 1, 1},
         {1, 1, std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max(), 1},
         {10, 0, 50, 0, 10},  // a broken interval fires nothing and keeps the countdown
+        // A countdown below zero (only a forged save holds one) is due now.
+        {-5, 5, 3, 1, 2}, {std::numeric_limits<int64_t>::min(), 30, 18000, 601, 30},
     };
     for (const Case& c : cases) {
         const CountdownStep s = Util::TickCountdown(c.c, c.p, c.e);

@@ -96,8 +96,19 @@ TEST(FilterWordsTest, AMaskTheWordMatchesAgainStillEnds) {
 
 TEST(BannedWordsTest, BuiltInListHidesAbuseInNames) {
     const auto words = SecurityUtil::BannedWords();
-    ASSERT_GE(words.size(), 200u);
+    ASSERT_GE(words.size(), 800u);
     for (const std::string_view w : words) EXPECT_FALSE(w.empty());
+    // Ours first, then the public lists' words that ours lacks, each once;
+    // the excluded public word is not there.
+    EXPECT_EQ(words[0], "傻逼");
+    const std::set<std::string_view> unique(words.begin(), words.end());
+    EXPECT_EQ(unique.size(), words.size());
+    for (const char* w : {"三级片", "他妈ㄉ王八蛋", "2g1c", "two girls one cup", "肏"}) EXPECT_TRUE(unique.count(w)) << w;
+    EXPECT_FALSE(unique.count("性"));
+    std::string masked;
+    // A word only the public lists have is hidden too.
+    EXPECT_TRUE(SecurityUtil::FilterWords("李仆街", masked, 2, false, false, SecurityUtil::kNameMask));
+    EXPECT_EQ(masked, "李**");
 
     std::string result;
     EXPECT_TRUE(SecurityUtil::FilterWords("傻x逼", result, 2, false, false, SecurityUtil::kNameMask));
