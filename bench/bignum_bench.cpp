@@ -1,6 +1,7 @@
 // Big integer arithmetic beside GMP on the same operands, so the ratio reads
-// off one run. Sizes are bits of the result-sized operand: add N+N, multiply
-// N/2 x N/2, divide N by N/2, decimal text of N.
+// off one run. Sizes are bits of the result-sized operand: add N+N, subtract
+// N-N (a smaller value from a larger), multiply N/2 x N/2, divide N by N/2,
+// decimal text of N.
 #include "game/shell/BigNum.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,24 @@ void BM_GmpAdd(benchmark::State& state) {
     RandomBits(b, Bits(state), 2);
     for (auto _ : state) {
         mpz_add(r.v, a.v, b.v);
+        benchmark::DoNotOptimize(r.v);
+    }
+}
+
+void BM_BigNumSubtract(benchmark::State& state) {
+    Mpz a, b;
+    RandomBits(a, Bits(state), 9);
+    RandomBits(b, Bits(state) - 1, 10);
+    const BigNum x = ToBigNum(a), y = ToBigNum(b);
+    for (auto _ : state) benchmark::DoNotOptimize(x - y);
+}
+
+void BM_GmpSubtract(benchmark::State& state) {
+    Mpz a, b, r;
+    RandomBits(a, Bits(state), 9);
+    RandomBits(b, Bits(state) - 1, 10);
+    for (auto _ : state) {
+        mpz_sub(r.v, a.v, b.v);
         benchmark::DoNotOptimize(r.v);
     }
 }
@@ -131,6 +150,8 @@ void BM_GmpParse(benchmark::State& state) {
 #define LINGTAI_BIGNUM_SIZES ->Arg(100)->Arg(1000)->Arg(3000)
 BENCHMARK(BM_BigNumAdd) LINGTAI_BIGNUM_SIZES;
 BENCHMARK(BM_GmpAdd) LINGTAI_BIGNUM_SIZES;
+BENCHMARK(BM_BigNumSubtract) LINGTAI_BIGNUM_SIZES;
+BENCHMARK(BM_GmpSubtract) LINGTAI_BIGNUM_SIZES;
 BENCHMARK(BM_BigNumMultiply) LINGTAI_BIGNUM_SIZES;
 BENCHMARK(BM_GmpMultiply) LINGTAI_BIGNUM_SIZES;
 BENCHMARK(BM_BigNumDivide) LINGTAI_BIGNUM_SIZES;

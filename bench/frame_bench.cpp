@@ -1,5 +1,13 @@
-// Frame cost of the headless loop, the offscreen renderer and text measuring.
+// Frame cost of the headless loop, of a window's idle and busy frames, of the
+// offscreen renderer and of text measuring.
+//
+// The window benchmarks draw through SDL's software renderer (into the dummy
+// video driver unless SDL_VIDEODRIVER names another, e.g. x11 under Xvfb).
+// An idle frame looks like the one before and is not drawn again; a busy one
+// changes a text, so the whole window is drawn.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -60,6 +68,50 @@ void BM_HeadlessIdleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_HeadlessIdleFrame);
+
+// A window of the benchmark screen, frames unpaced; `busy` changes a text each frame.
+void WindowFrames(benchmark::State& state, bool busy) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_RENDER_DRIVER", "software", 0);
+    eng::AppConfig cfg;
+    cfg.dataDir = std::filesystem::temp_directory_path() / "lingtai_window_bench";
+    cfg.width = 540;
+    cfg.height = 960;
+    cfg.windowGiven = true;
+    eng::FrameLoop loop(cfg);
+    eng::Text* clock = nullptr;
+    loop.onCreate = [&clock](eng::Canvas& c) {
+        BuildScreen(c);
+        clock = c.Root().Child(0)->Find("Label")->GetComponent<eng::Text>();
+    };
+    std::string error;
+    if (!loop.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    loop.SetPaced(false);
+    loop.RunFrames(5);
+    const std::string texts[2] = {"第1日 辰时 灵气 1234", "第1日 巳时 灵气 1235"};
+    int k = 0;
+    const int64_t drawnBefore = loop.FramesDrawn();
+    const long allocsBefore = gAllocations.load();
+    for (auto _ : state) {
+        if (busy) clock->SetText(texts[k ^= 1]);
+        loop.RunFrame();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["drawn/frame"] = static_cast<double>(loop.FramesDrawn() - drawnBefore) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - allocsBefore) / frames;
+    // At 30 frames a second, the share of a core this frame costs.
+    state.counters["core%@30fps"] =
+        benchmark::Counter(frames / (30.0 * 100.0), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WindowIdleFrame(benchmark::State& state) { WindowFrames(state, false); }
+BENCHMARK(BM_WindowIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowBusyFrame(benchmark::State& state) { WindowFrames(state, true); }
+BENCHMARK(BM_WindowBusyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_OffscreenCachedTextFrame(benchmark::State& state) {
     eng::Assets::SetRoot(LINGTAI_SOURCE_ASSETS_DIR);

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the game need.
+# Installs the Debian packages the game needs.
+#   scripts/deps.sh          what building and playing need (scripts/run.sh)
+#   scripts/deps.sh --all    that and the tools of the tests, benchmarks and
+#                            fuzzers (scripts/test.sh, .ci/run)
 # Idempotent: apt-get update runs only when something is missing; sudo only when not root.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+PLAY=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libpugixml-dev libmbedtls-dev libcurl4-openssl-dev
-  libspdlog-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-  fonts-wqy-microhei python3
+  libspdlog-dev libfmt-dev libfontconfig-dev
+  fonts-wqy-microhei
 )
+TEST=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  python3
+)
+
+case "${1:-}" in
+  "") PACKAGES=("${PLAY[@]}") ;;
+  --all) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  *) echo "usage: scripts/deps.sh [--all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,7 +5,7 @@
 # and belongs in a regression test. FUZZ_SECONDS sets the time per target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --all
 
 seconds="${FUZZ_SECONDS:-15}"
 # The engine and the game are built with coverage too, so the fuzzer sees

@@ -11,7 +11,7 @@ root=$(pwd)
 
 bin=${LINGTAI_TEST_BIN:-}
 if [ -z "$bin" ]; then
-  scripts/deps.sh
+  scripts/deps.sh --all
   cmake --preset release >/dev/null
   cmake --build --preset release --target test_game_characters
   bin=build/release/test_game_characters

@@ -11,7 +11,7 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 build="${LINGTAI_BUILD_DIR:-}"
 if [ -z "$build" ]; then
-    scripts/deps.sh
+    scripts/deps.sh --all
     cmake --preset release >/dev/null
     build=build/release
 fi

@@ -10,7 +10,7 @@ root=$(pwd)
 
 bin=${LINGTAI_BIN:-}
 if [ -z "$bin" ]; then
-  scripts/deps.sh
+  scripts/deps.sh --all
   cmake --preset release >/dev/null
   cmake --build --preset release --target lingtai
   bin=build/release/lingtai

@@ -58,7 +58,8 @@ std::string CommandLineHelp() {
     return "usage: lingtai [flags]\n"
            "  --data-dir DIR        saves and settings (default: the system's folder for the app)\n"
            "  --assets DIR          game resources (default: next to the program, else the source tree)\n"
-           "  --window WxH          window or virtual screen size (default 540x960)\n"
+           "  --window WxH          window or virtual screen size (default: the last window's, else 540x960;\n"
+           "                        a window is shrunk to fit the screen; F11 toggles fullscreen)\n"
            "  --time-source URL     network-time endpoint, http(s); up to four, in order\n"
            "  --headless            no window, no audio; virtual clock of 30 frames a second\n"
            "  --frames N            stop after N frames (after the script, if any)\n"
@@ -122,6 +123,7 @@ bool ParseCommandLine(int argc, const char* const* argv, AppConfig& out, std::st
                         std::string(value) + "'";
                 return false;
             }
+            cfg.windowGiven = true;
         } else if (arg == "--frames") {
             if (!needValue()) return false;
             int64_t n = 0;

@@ -15,8 +15,12 @@ struct AppConfig {
     std::string argv0;
     std::filesystem::path dataDir;    // empty: the system's folder for the app
     std::filesystem::path assetsDir;  // empty: next to the binary or the source tree's
+    // The window (or virtual screen) size. Without --window the window opens
+    // at the size it had when the game last closed, else at this one; either
+    // is shrunk to fit the display.
     int width = 540;
     int height = 960;
+    bool windowGiven = false;  // --window was on the command line
     std::vector<std::string> timeSources;  // network-time endpoints, in order
     bool headless = false;
     std::optional<int64_t> frames;

@@ -19,10 +19,20 @@ void EventPump::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: loop_.Background(); break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    loop_.Redraw();
+                    loop_.Foreground();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: loop_.Foreground(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: c.SetScreenSize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: loop_.WindowResized(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: loop_.Redraw(); break;
                 default: break;
             }
+            break;
+        case SDL_MOUSEWHEEL:
+            // As the desktop reports it (natural scrolling included).
+            c.Wheel({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)},
+                    {e.wheel.preciseX, e.wheel.preciseY});
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -47,6 +57,7 @@ void EventPump::Handle(const SDL_Event& e) {
                 case SDLK_BACKSPACE: c.Backspace(); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: c.Submit(); break;
+                case SDLK_F11: loop_.ToggleFullscreen(); break;
                 default: break;
             }
             break;

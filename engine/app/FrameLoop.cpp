@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -79,7 +80,12 @@ bool FrameLoop::Open(std::string& error) {
     } else {
         Assets::SetRoot(Assets::FindDefaultRoot(config_.argv0.empty() ? nullptr : config_.argv0.c_str()));
     }
-    Fonts::EnsureLoaded();
+    // A window without Chinese text is no game; headless runs (tests) go on
+    // with measured stand-ins.
+    if (!Fonts::EnsureLoaded() && !config_.headless) {
+        error = Fonts::kMissingFontHelp;
+        return false;
+    }
     AppConfig::SetCurrent(config_);
     Time::Reset();
     Time::SetTargetFrameRate(Time::kDefaultTargetFrameRate);
@@ -95,12 +101,21 @@ bool FrameLoop::Open(std::string& error) {
             return false;
         }
         sdlVideo_ = true;
-        window_ = SDL_CreateWindow("灵台", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                                   config_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        bool fullscreen = false;
+        windowed_ = InitialWindowSize(fullscreen);
+        window_ = SDL_CreateWindow("灵台", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_.width,
+                                   windowed_.height,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
+                                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) {
             error = std::string("could not open the window: ") + SDL_GetError();
             return false;
         }
+        // The player cannot drag it smaller than this (nor than it was asked to be).
+        SDL_SetWindowMinimumSize(window_, std::min(kMinWindow.width, windowed_.width),
+                                 std::min(kMinWindow.height, windowed_.height));
+        // The desktop may have placed it at another size.
+        SDL_GetWindowSize(window_, &config_.width, &config_.height);
         screen_ = SdlRenderer::CreateForWindow(window_, &error);
         if (!screen_) return false;
         Audio::SetMain(std::make_shared<SdlMixerAudio>());
@@ -116,6 +131,58 @@ bool FrameLoop::Open(std::string& error) {
     return true;
 }
 
+WindowSize FrameLoop::InitialWindowSize(bool& fullscreen) const {
+    WindowSize want{config_.width, config_.height};
+    fullscreen = false;
+    if (!config_.windowGiven) {
+        Settings& settings = Settings::Main();
+        const int w = settings.GetInt(kWindowWidthKey, 0), h = settings.GetInt(kWindowHeightKey, 0);
+        if (w >= kMinWindow.width && h >= kMinWindow.height) want = {w, h};
+        fullscreen = settings.GetInt(kWindowFullscreenKey, 0) != 0;
+    }
+    SDL_Rect usable{};
+    const int display = 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    const WindowSize fitted = FitWindow(want, {usable.w, usable.h});
+    if (!(fitted == want))
+        LogInfo("window {}x{} does not fit the screen's {}x{}: opened at {}x{}", want.width, want.height, usable.w,
+                usable.h, fitted.width, fitted.height);
+    return fitted;
+}
+
+bool FrameLoop::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void FrameLoop::ToggleFullscreen() {
+    if (!window_) return;
+    const bool to = !Fullscreen();
+    if (SDL_SetWindowFullscreen(window_, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogError("could not {} fullscreen: {}", to ? "go" : "leave", SDL_GetError());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    WindowResized(w, h);
+}
+
+void FrameLoop::WindowResized(int width, int height) {
+    if (!canvas_ || width <= 0 || height <= 0) return;
+    if (window_ && !Fullscreen()) windowed_ = {width, height};
+    config_.width = width;
+    config_.height = height;
+    canvas_->SetScreenSize(width, height);
+    recorder_.Invalidate();
+}
+
+void FrameLoop::RememberWindow() {
+    if (!window_) return;
+    Settings& settings = Settings::Main();
+    const int fullscreen = Fullscreen() ? 1 : 0;
+    // Only what changed is written.
+    if (settings.GetInt(kWindowWidthKey, 0) != windowed_.width) settings.SetInt(kWindowWidthKey, windowed_.width);
+    if (settings.GetInt(kWindowHeightKey, 0) != windowed_.height) settings.SetInt(kWindowHeightKey, windowed_.height);
+    if (settings.GetInt(kWindowFullscreenKey, 0) != fullscreen) settings.SetInt(kWindowFullscreenKey, fullscreen);
+}
+
 double FrameLoop::Now() const {
     if (config_.headless) return static_cast<double>(framesRun_) / Time::TargetFrameRate();
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
@@ -127,6 +194,7 @@ bool FrameLoop::Quitting() const { return quitRequested_ || quitDelivered_ || Sy
 void FrameLoop::DeliverQuit() {
     if (quitDelivered_ || !canvas_) return;
     quitDelivered_ = true;
+    Guarded("remembering the window", [&] { RememberWindow(); });
     Guarded("quitting", [&] { canvas_->Quit(); });
 }
 
@@ -152,7 +220,12 @@ void FrameLoop::PumpEvents() {
 
 void FrameLoop::RenderFrame() {
     Renderer* r = screen_ ? static_cast<Renderer*>(screen_.get()) : nullRenderer_.get();
-    Guarded("drawing", [&] { canvas_->Render(*r); });
+    Guarded("drawing", [&] {
+        canvas_->Render(recorder_);
+        if (!recorder_.Changed()) return;
+        recorder_.Replay(*r);
+        ++framesDrawn_;
+    });
 }
 
 void FrameLoop::RunFrame() {
@@ -169,7 +242,7 @@ void FrameLoop::RunFrame() {
 }
 
 void FrameLoop::Pace() {
-    if (config_.headless) return;
+    if (config_.headless || !paced_) return;
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t period = freq / static_cast<uint64_t>(Time::TargetFrameRate());
     nextFrameCounter_ += period;
@@ -206,6 +279,7 @@ bool FrameLoop::Screenshot(const std::filesystem::path& file, std::string& error
     bool ok = false;
     if (screen_) {
         screen_->SetKeepFrames(true);
+        recorder_.Invalidate();
         RenderFrame();
         screen_->SetKeepFrames(false);
         ok = screen_->SavePng(file.string());

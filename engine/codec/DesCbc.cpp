@@ -54,7 +54,7 @@ std::optional<std::string> DesCbc::Decrypt(std::string_view cipher, std::string_
     for (size_t i = data.size() - pad; i < data.size(); ++i) {
         if (static_cast<unsigned char>(data[i]) != pad) return std::nullopt;
     }
-    data.resize(data.size() - pad);
+    data.erase(data.size() - pad);
     return data;
 }
 

@@ -264,7 +264,7 @@ bool DataFolder::WriteText(std::string_view name, std::string_view utf8) {
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
-        temp = root_ / (std::string(kTempPrefix) + std::string(name) + "." + TempSuffix() + std::string(kTempSuffix));
+        temp = root_ / fmt::format("{}{}.{}{}", kTempPrefix, name, TempSuffix(), kTempSuffix);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }

@@ -20,6 +20,8 @@ struct LogState {
     std::mutex mutex;
     std::shared_ptr<spdlog::logger> logger;
     std::vector<std::string>* capture = nullptr;
+    std::function<void(std::string_view)> tap;
+    spdlog::level::level_enum stderrLevel = spdlog::level::info;
 };
 
 LogState& State() {
@@ -27,9 +29,10 @@ LogState& State() {
     return state;
 }
 
-std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath) {
+std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath, spdlog::level::level_enum stderrLevel) {
     std::vector<spdlog::sink_ptr> sinks;
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    sinks.back()->set_level(stderrLevel);
     std::string fileError;
     struct stat st {};
     if (!filePath.empty() && ::lstat(filePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -54,9 +57,10 @@ std::shared_ptr<spdlog::logger> MakeLogger(const std::string& filePath) {
 void Write(spdlog::level::level_enum level, const char* prefix, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.logger) s.logger = MakeLogger({});
+    if (!s.logger) s.logger = MakeLogger({}, s.stderrLevel);
     s.logger->log(level, "{}", message);
     if (s.capture) s.capture->push_back(std::string(prefix) + std::string(message));
+    if (s.tap) s.tap(std::string(prefix) + std::string(message));
 }
 
 }  // namespace
@@ -85,10 +89,28 @@ std::string Escaped(std::string_view text) {
 }
 
 void Log::Init(const std::string& logFilePath) {
-    auto logger = MakeLogger(logFilePath);
     LogState& s = State();
+    spdlog::level::level_enum stderrLevel;
+    {
+        std::lock_guard lock(s.mutex);
+        stderrLevel = s.stderrLevel;
+    }
+    auto logger = MakeLogger(logFilePath, stderrLevel);
     std::lock_guard lock(s.mutex);
     s.logger = std::move(logger);
+}
+
+void Log::SetStderrLevel(Level level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrLevel = level == Level::Info ? spdlog::level::info : spdlog::level::err;
+    if (s.logger) s.logger->sinks().front()->set_level(s.stderrLevel);
+}
+
+void Log::SetTap(std::function<void(std::string_view line)> tap) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.tap = std::move(tap);
 }
 
 void Log::Info(std::string_view message) { Write(spdlog::level::info, "I ", message); }

@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,8 @@
 namespace eng {
 namespace {
 
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// The font scripts/deps.sh installs.
+constexpr const char* kPackagedFamily = "WenQuanYi Micro Hei";
 constexpr char32_t kReplacement = 0xFFFD;
 
 struct FontInstance {
@@ -241,8 +243,51 @@ std::filesystem::path Fonts::DefaultPath() {
         }
         if (!found.empty()) return *std::min_element(found.begin(), found.end());
     }
-    if (std::filesystem::is_regular_file(kSystemFont, ec)) return kSystemFont;
-    return {};
+    return FindSystemFont();
+}
+
+std::filesystem::path Fonts::FindSystemFont(std::u32string_view mustCover) {
+    // A configuration of our own, released when the font is found.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        LogError("fontconfig failed to load its configuration");
+        return {};
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (!pattern || !wanted) {
+        if (pattern) FcPatternDestroy(pattern);
+        if (wanted) FcCharSetDestroy(wanted);
+        FcConfigDestroy(config);
+        return {};
+    }
+    for (char32_t cp : mustCover) FcCharSetAddChar(wanted, static_cast<FcChar32>(cp));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kPackagedFamily));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    // Closest first: the packaged family, then fonts for Chinese.
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    std::filesystem::path found;
+    for (int i = 0; sorted && i < sorted->nfont && found.empty(); ++i) {
+        FcPattern* font = sorted->fonts[i];
+        FcChar8* file = nullptr;
+        FcCharSet* has = nullptr;
+        FcBool scalable = FcFalse;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) continue;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !has) continue;
+        if (FcCharSetSubtractCount(wanted, has) != 0) continue;
+        found = reinterpret_cast<const char*>(file);
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return found;
 }
 
 bool Fonts::EnsureLoaded() {
@@ -254,8 +299,8 @@ bool Fonts::EnsureLoaded() {
     if (!path.empty() && Load(path)) return true;
     if (!s.warnedMissing) {
         s.warnedMissing = true;
-        LogError("no font found (looked in {}/fonts and {}); texts are measured with fallback metrics",
-                 Assets::Root().string(), kSystemFont);
+        LogError("{} (looked in {}/fonts and asked fontconfig); texts are measured with fallback metrics",
+                 kMissingFontHelp, Assets::Root().string());
     }
     return false;
 }

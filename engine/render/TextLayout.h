@@ -27,8 +27,19 @@ public:
     // Makes `path` the game's font (a .ttf/.ttc/.otf); false and a log line
     // when it can't be opened (the previous font stays).
     static bool Load(const std::filesystem::path& path);
-    // First font in <assets>/fonts/, else the system's CJK font. Empty when none.
+    // First font in <assets>/fonts/, else FindSystemFont(). Empty when none.
     static std::filesystem::path DefaultPath();
+    // The installed font for the game's Chinese text, through fontconfig: the
+    // packaged WenQuanYi Micro Hei (scripts/deps.sh installs it) when there,
+    // else the closest installed font that has every code point of
+    // `mustCover` (by default a few that every screen shows). Empty when no
+    // installed font has them.
+    static std::filesystem::path FindSystemFont(std::u32string_view mustCover = kSampleText);
+    static constexpr std::u32string_view kSampleText = U"灵台修仙道，。";
+    // What to tell the player when no font has Chinese characters.
+    static constexpr const char* kMissingFontHelp =
+        "no installed font has Chinese characters: install fonts-wqy-microhei (scripts/deps.sh does) or another "
+        "Chinese font";
     // Loads the default font unless a font is loaded; false when none opens.
     static bool EnsureLoaded();
     static bool Loaded();

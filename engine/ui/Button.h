@@ -16,6 +16,7 @@ public:
     void SetParam(int p) { param_ = p; }
 
     Text* Label() const;
+    Text* MutedLabel() const override { return Label(); }
     // Calls the click listeners when interactable (scripts and tests use this
     // only through the canvas, which hit-tests first).
     void Click();

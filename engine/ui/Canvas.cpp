@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutEngine.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -51,14 +52,20 @@ Canvas::~Canvas() {
 }
 
 void Canvas::SetScreenSize(int w, int h) {
-    width_ = std::max(1, w);
-    height_ = std::max(1, h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
     ApplyScale();
+    Broadcast(*root_, &Component::OnScreenResized);
 }
 
 void Canvas::SetSafeArea(RectF a) {
+    if (safeAreaSet_ && a == safeArea_) return;
     safeArea_ = a;
     safeAreaSet_ = true;
+    Broadcast(*root_, &Component::OnScreenResized);
 }
 
 RectF Canvas::SafeArea() const {
@@ -221,6 +228,23 @@ void Canvas::PointerUp(Vec2 screenPx) {
     clickTarget_ = dragTarget_ = pressNode_ = NodeRef();
     clickComp_ = dragComp_ = nullptr;
     Node::FlushDestroyed();
+}
+
+bool Canvas::Wheel(Vec2 screenPx, Vec2 notches) {
+    if (notches.x == 0 && notches.y == 0) return false;
+    for (Node* n = HitTest(screenPx); n; n = n->parent_) {
+        auto* sr = n->GetComponent<ScrollRect>();
+        if (!sr || !sr->Content()) continue;
+        // Toward the top of a list (or its left) the content moves down (or right).
+        const float step = kWheelStep * ScaleFactor();
+        const Vec2 delta{sr->Horizontal() ? -notches.x * step : 0.f, sr->Vertical() ? -notches.y * step : 0.f};
+        if (delta.x == 0 && delta.y == 0) continue;
+        const Vec2 before = sr->Content()->Rect().AnchoredPosition();
+        Guard("wheel", [&] { sr->ScrollBy(delta); });
+        if (!(sr->Content()->Rect().AnchoredPosition() == before)) return true;
+        // At its end already: a scroll view further up may take it.
+    }
+    return false;
 }
 
 void Canvas::TextInput(std::string_view utf8) {

@@ -30,6 +30,7 @@ public:
     CanvasScaler& Scaler() { return *scaler_; }
     Node* Find(std::string_view path) const { return root_->Find(path); }
 
+    // A new size or safe area reaches every active component (OnScreenResized).
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
@@ -45,6 +46,12 @@ public:
     void PointerDown(Vec2 screenPx);
     void PointerUp(Vec2 screenPx);
     void PointerMove(Vec2 screenPx);
+    // Mouse wheel at a screen point, in notches (y > 0: away from the player,
+    // toward the top of a list). The nearest scroll view above the topmost
+    // hit takes it; returns whether one moved.
+    bool Wheel(Vec2 screenPx, Vec2 notches);
+    // Layout units one notch scrolls.
+    static constexpr float kWheelStep = 160.f;
     void TextInput(std::string_view utf8);
     void Backspace();
     void Submit();  // Enter: ends the focused field's edit

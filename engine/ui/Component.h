@@ -2,7 +2,7 @@
 // Behaviour attached to a node. Lifecycle: Awake when added, OnEnable/
 // OnDisable as the node's hierarchy becomes active/inactive, Start before the
 // first Update, Update every frame while active, OnDestroy when destroyed;
-// OnBackground/OnForeground/OnQuit from the canvas's broadcasts.
+// OnBackground/OnForeground/OnQuit/OnScreenResized from the canvas's broadcasts.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +46,8 @@ public:
     virtual void OnBackground() {}
     virtual void OnForeground() {}
     virtual void OnQuit() {}
+    // The screen's size or safe area changed (a window resized or made fullscreen).
+    virtual void OnScreenResized() {}
 
     // Runs a routine owned by this component; it stops when the node goes
     // inactive or is destroyed. Returns its id (0 when it finished at once).

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TickMark.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -200,6 +201,7 @@ std::string Theme::Load(std::string_view xml, std::string fileName) {
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, float, std::less<>> fonts;
     std::map<std::string, std::vector<LayoutAttrs::Entry>, std::less<>> styles;
+    MutedLook disabled;
     std::string errors;
     auto fail = [&](pugi::xml_node n, const std::string& m) {
         if (!errors.empty()) errors += '\n';
@@ -208,6 +210,19 @@ std::string Theme::Load(std::string_view xml, std::string fileName) {
     for (pugi::xml_node n : root.children()) {
         if (n.type() != pugi::node_element) continue;
         std::string tag = n.name();
+        if (tag == "Disabled") {
+            // Fractions from 0 to 1: how much colour and opacity a widget that takes no input keeps.
+            auto fraction = [&](const char* attr, float& out) {
+                float v;
+                if (!ParseFloat(n.attribute(attr).as_string(), v) || v < 0 || v > 1)
+                    fail(n, std::string("<Disabled> needs ") + attr + " from 0 to 1");
+                else
+                    out = v;
+            };
+            fraction("saturation", disabled.saturation);
+            fraction("opacity", disabled.opacity);
+            continue;
+        }
         std::string name = n.attribute("name").as_string();
         if (name.empty()) {
             fail(n, "<" + tag + "> needs a name");
@@ -248,13 +263,14 @@ std::string Theme::Load(std::string_view xml, std::string fileName) {
             }
             styles[name] = std::move(entries);
         } else {
-            fail(n, "unknown theme entry <" + tag + "> (Color, Font or Style)");
+            fail(n, "unknown theme entry <" + tag + "> (Color, Font, Style or Disabled)");
         }
     }
     if (!errors.empty()) return errors;
     colors_ = std::move(colors);
     fonts_ = std::move(fonts);
     styles_ = std::move(styles);
+    disabled_ = disabled;
     return {};
 }
 
@@ -421,25 +437,42 @@ void LabelChild(Node& n, LayoutAttrs& a, const std::string& name) {
     }
 }
 
+// The theme's look for a widget that takes no input.
+void ApplyMuted(Selectable& s, LayoutAttrs& a) {
+    if (a.theme) s.SetMutedLook(a.theme->DisabledLook());
+}
+
 void ApplyButton(Node& n, LayoutAttrs& a) {
     ApplyBackground(n, a, a.theme ? a.theme->ColorOr("jade", Color{}) : Color{});
     auto& b = n.AddComponent<Button>();
     b.SetParam(a.Int("param", 0));
     LabelChild(n, a, "Label");
+    ApplyMuted(b, a);
     b.SetInteractable(a.Bool("interactable", true));
 }
 
 void ApplyToggle(Node& n, LayoutAttrs& a) {
     ApplyBackground(n, a, a.theme ? a.theme->ColorOr("parchmentDark", Color{}) : Color{});
     auto& t = n.AddComponent<Toggle>();
+    // A box beside its label shows a tick; a toggle with its own text is a
+    // choice that lights up as a whole.
+    const std::string mark = Lower(a.Str("mark", a.Has("text") ? "fill" : "tick"));
+    if (mark != "tick" && mark != "fill") a.Fail("mark", "mark must be tick or fill");
     Node& check = FillChild(n, "Checkmark", a.Float("checkInset", 8));
-    auto& ci = check.AddComponent<Image>();
-    ci.SetColor(a.ColorOf("checkColor", a.theme ? a.theme->ColorOr("gold", Color{}) : Color{}));
-    ci.SetSprite(a.Str("checkSprite", ""));
-    ci.SetRaycastTarget(false);
+    if (mark == "tick") {
+        auto& tick = check.AddComponent<TickMark>();
+        tick.SetColor(a.ColorOf("checkColor", a.theme ? a.theme->ColorOr("tick", Color{}) : Color{}));
+        if (a.Str("checkSprite")) a.Fail("checkSprite", "a tick has no sprite (mark=\"fill\" takes one)");
+    } else {
+        auto& ci = check.AddComponent<Image>();
+        ci.SetColor(a.ColorOf("checkColor", a.theme ? a.theme->ColorOr("gold", Color{}) : Color{}));
+        ci.SetSprite(a.Str("checkSprite", ""));
+        ci.SetRaycastTarget(false);
+    }
     t.SetCheckmark(&check);
     LabelChild(n, a, "Label");
     t.SetIsOnWithoutNotify(a.Bool("isOn", false));
+    ApplyMuted(t, a);
     t.SetInteractable(a.Bool("interactable", true));
 }
 
@@ -488,6 +521,7 @@ void ApplyInputField(Node& n, LayoutAttrs& a) {
     f.SetPlaceholder(&pt);
     f.SetCharacterLimit(a.Int("limit", 0));
     f.SetText(a.Str("text", ""));
+    ApplyMuted(f, a);
     f.SetInteractable(a.Bool("interactable", true));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Graphic.h"
 
 namespace pugi {
 class xml_document;
@@ -65,8 +66,11 @@ public:
     const std::vector<LayoutAttrs::Entry>* FindStyle(std::string_view name) const;
     Color ColorOr(std::string_view name, Color fallback) const;
     float FontSizeOr(std::string_view name, float fallback) const;
+    // How widgets that take no input are drawn (<Disabled saturation opacity>).
+    MutedLook DisabledLook() const { return disabled_; }
 
 private:
+    MutedLook disabled_{};
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> fonts_;
     std::map<std::string, std::vector<LayoutAttrs::Entry>, std::less<>> styles_;

@@ -1,14 +1,19 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
 void Selectable::SetInteractable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
-    ApplyTint();
+    ApplyLook();
+}
+
+void Selectable::SetMutedLook(MutedLook look) {
+    look_ = look;
+    ApplyLook();
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -16,8 +21,10 @@ Graphic* Selectable::TargetGraphic() const {
     return node_ptr() ? node().GetComponent<Graphic>() : nullptr;
 }
 
-void Selectable::ApplyTint() {
-    if (Graphic* g = TargetGraphic()) g->SetTint(interactable_ ? Color{255, 255, 255, 255} : Color{150, 150, 150, 255});
+void Selectable::ApplyLook() {
+    const bool muted = !interactable_ && MutesWhenNotInteractable();
+    if (Graphic* g = TargetGraphic()) g->SetMuted(muted, look_);
+    if (Text* t = MutedLabel()) t->SetMuted(muted, look_);
 }
 
 void Selectable::RemapNodes(const NodeRemap& map) {

@@ -33,6 +33,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void RemapNodes(const NodeRemap& map) override;
+    bool MutesWhenNotInteractable() const override { return false; }
     const char* Kind() const override { return "Slider"; }
     std::optional<std::string> DumpText() const override;
 

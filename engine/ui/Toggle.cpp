@@ -61,6 +61,13 @@ void Toggle::RemapNodes(const NodeRemap& map) {
     }
 }
 
+Text* Toggle::MutedLabel() const {
+    if (!node_ptr()) return nullptr;
+    for (size_t i = 0; i < node().ChildCount(); ++i)
+        if (Text* t = node().Child(i)->GetComponent<Text>()) return t;
+    return nullptr;
+}
+
 std::optional<std::string> Toggle::DumpText() const {
     if (Text* t = node_ptr() ? node().GetComponentInChildren<Text>(true) : nullptr) return t->GetText();
     return std::nullopt;

@@ -25,6 +25,8 @@ public:
     void OnPointerClick(const PointerEvent&) override;
     void OnDestroy() override;
     void RemapNodes(const NodeRemap& map) override;
+    // The first text among the toggle's own children.
+    Text* MutedLabel() const override;
     const char* Kind() const override { return "Toggle"; }
     std::optional<std::string> DumpText() const override;
 

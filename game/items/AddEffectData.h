@@ -3,6 +3,7 @@
 // saved: they are rolled again from the object's seed whenever needed.
 #include "game/characters/CharacterTypes.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,25 @@ private:
     bool InRange(int index) const;
 
     std::vector<AddEffectData> entries_;
+};
+
+// The rolls of one piece or technique, drawn again only when what they are
+// drawn from (the key: grade, quality, seed and the like) has changed.
+template <typename Key>
+class RollCache {
+public:
+    template <typename Roll>
+    const AddEffectList& Get(const Key& key, Roll&& roll) const {
+        if (!rolls_ || !(key_ == key)) {
+            rolls_.emplace(roll());
+            key_ = key;
+        }
+        return *rolls_;
+    }
+
+private:
+    mutable Key key_{};
+    mutable std::optional<AddEffectList> rolls_;
 };
 
 }  // namespace lingtai

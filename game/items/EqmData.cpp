@@ -66,20 +66,28 @@ AddEffectList EqmData::RollAttrs(int32_t grade, EqmSlot s, int32_t quality, int3
     return rolls;
 }
 
-void EqmData::CollectRolledAttrs(int32_t grade, EqmSlot s, int32_t quality, int32_t seed, bool perfect,
-                                 AttrDict& dict) {
-    const AddEffectList rolls = RollAttrs(grade, s, quality, seed, perfect);
-    for (int k = 0; k < kRollCount; ++k) {
+namespace {
+void AddRolls(const AddEffectList& rolls, AttrDict& dict) {
+    for (int k = 0; k < EqmData::kRollCount; ++k) {
         const auto [attr, value] = rolls.Get(k);
         PeoManager::AddAttr(dict, attr, value);
     }
 }
+}  // namespace
 
-AddEffectList EqmData::GetRolls() const { return RollAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect); }
-
-void EqmData::CollectAttrs(AttrDict& dict) const {
-    CollectRolledAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect, dict);
+void EqmData::CollectRolledAttrs(int32_t grade, EqmSlot s, int32_t quality, int32_t seed, bool perfect,
+                                 AttrDict& dict) {
+    AddRolls(RollAttrs(grade, s, quality, seed, perfect), dict);
 }
+
+const AddEffectList& EqmData::Rolls() const {
+    return rollCache.Get(std::tuple{GetGrade(), slot, GetQuality(), GetSeed(), perfect},
+                         [this] { return RollAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect); });
+}
+
+AddEffectList EqmData::GetRolls() const { return Rolls(); }
+
+void EqmData::CollectAttrs(AttrDict& dict) const { AddRolls(Rolls(), dict); }
 
 void EqmData::WriteXml(pugi::xml_node parent) const {
     pugi::xml_node el = AppendOwnedElement(parent, kTag);

@@ -1,6 +1,7 @@
 #pragma once
 // An equipment piece: an owned object with a slot and a perfect-roll flag. Its
-// three attribute rolls are drawn again from the seed whenever needed.
+// three attribute rolls are drawn from the seed and kept until the seed, grade,
+// slot, quality or the perfect flag changes.
 #include <cstddef>  // before AttrBonusSet.h, which uses size_t
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/CharacterTypes.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace lingtai {
@@ -54,8 +56,12 @@ public:
     static constexpr const char* kSkippedChild = "rolls";
 
 private:
+    // This piece's rolls, drawn again only when what they come from changes.
+    const AddEffectList& Rolls() const;
+
     EqmSlot slot = EqmSlot::wuqi;
     bool perfect = false;
+    RollCache<std::tuple<int32_t, EqmSlot, int32_t, int32_t, bool>> rollCache;
 };
 
 }  // namespace lingtai

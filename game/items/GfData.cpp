@@ -190,14 +190,21 @@ AddEffectList GfData::RollAttrs(int32_t grade, int32_t quality, int32_t seed, bo
     return rolls;
 }
 
-AddEffectList GfData::GetRolls() const {
-    return RollAttrs(GetGrade(), GetQuality(), GetSeed(), perfect, zichuang);
+const AddEffectList& GfData::Rolls() const {
+    return rollCache.Get(std::tuple{GetGrade(), GetQuality(), GetSeed(), perfect, zichuang},
+                         [this] { return RollAttrs(GetGrade(), GetQuality(), GetSeed(), perfect, zichuang); });
 }
+
+AddEffectList GfData::GetRolls() const { return Rolls(); }
 
 void GfData::CollectRolledAttrs(int32_t grade, int32_t quality, int32_t seed, int32_t level, bool perfect,
                                 bool zichuang, AttrDict& dict) {
     if (level <= 0) return;
-    const AddEffectList rolls = RollAttrs(grade, quality, seed, perfect, zichuang);
+    AddRollsAtLevel(RollAttrs(grade, quality, seed, perfect, zichuang), level, dict);
+}
+
+void GfData::AddRollsAtLevel(const AddEffectList& rolls, int32_t level, AttrDict& dict) {
+    if (level <= 0) return;
     for (int k = 0; k < kRollCount; ++k) {
         const auto [attr, value] = rolls.Get(k);
         if (k < 2) {
@@ -211,7 +218,7 @@ void GfData::CollectRolledAttrs(int32_t grade, int32_t quality, int32_t seed, in
 void GfData::CollectAttrs(AttrDict& dict) const {
     InstallLevelTable();
     const int32_t level = proficiency.GetLvl() + (proficiency.IsExpFull() ? 1 : 0);
-    CollectRolledAttrs(GetGrade(), GetQuality(), GetSeed(), level, perfect, zichuang, dict);
+    AddRollsAtLevel(Rolls(), level, dict);
 }
 
 // ---- save element ---------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // A technique (gongfa): an owned object studied in a study slot. Its three
-// attribute rolls are drawn again from the seed whenever they are needed; its
-// proficiency is a ten-level track that grows with practice.
+// attribute rolls are drawn from the seed and kept until the seed, grade,
+// quality or a roll flag changes; its proficiency is a ten-level track that
+// grows with practice.
 #include <cstddef>  // before AttrBonusSet.h, which uses size_t
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/CharacterTypes.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,9 @@ public:
     static std::pair<double, double> GetRollRange(int32_t grade, int32_t quality);
     static void CollectRolledAttrs(int32_t grade, int32_t quality, int32_t seed, int32_t level, bool perfect,
                                    bool zichuang, AttrDict& dict);
+    // Adds rolls at a proficiency level: the first two times the level, the
+    // third once the level reaches the last but one.
+    static void AddRollsAtLevel(const AddEffectList& rolls, int32_t level, AttrDict& dict);
     static double GetZiChuangRollBonus() { return 0.3; }
     static double GetZiChuangRateBonus() { return 0.3; }
 
@@ -107,6 +112,9 @@ public:
 
 private:
     GameData* game_ = nullptr;
+    // This technique's rolls, drawn again only when what they come from changes.
+    const AddEffectList& Rolls() const;
+
     std::string customname;
     bool perfect = false;
     bool zichuang = false;
@@ -114,6 +122,7 @@ private:
     // The level table is installed on first use, also through const access.
     mutable LvlExpTrack proficiency{TrackType::NULL_, OverflowPolicy::autouplvl};
     mutable bool tableInstalled = false;
+    RollCache<std::tuple<int32_t, int32_t, int32_t, bool, bool>> rollCache;
 };
 
 }  // namespace lingtai

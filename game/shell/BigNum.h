@@ -27,7 +27,7 @@ public:
     static constexpr int kPrimeCount = 303;
 
     // Zero.
-    BigNum() = default;
+    BigNum() : words_{} {}
 
     static BigNum FromLong(int64_t v);
     static BigNum FromInt(int32_t v);
@@ -91,18 +91,24 @@ public:
 private:
     using Words = std::array<uint32_t, kMaxLength>;
 
+    // The words are filled by the operation that asks for this.
+    struct NoInit {};
+    explicit BigNum(NoInit) {}
+
     void Trim();
-    // Magnitude of a value as an unsigned number (the words of -2^3071 already
-    // read as 2^3071).
-    static BigNum Magnitude(const BigNum& a);
+    // Two's complement negation of every word, in place.
+    void NegateInPlace();
     // Negation without the overflow check (for -2^3071 it gives itself).
     static BigNum NegateRaw(const BigNum& a);
-    // Unsigned division of a magnitude by one word; returns the remainder.
-    static uint32_t DivideSmallInPlace(BigNum& a, uint32_t divisor);
-    static BigNum DivideMagnitudes(const BigNum& a, const BigNum& b);
-    static bool LessMagnitude(const BigNum& a, const BigNum& b);
+    // The magnitude of a as 64-bit limbs (the words of -2^3071 read as
+    // 2^3071); returns the limbs in use, 0 for zero.
+    static size_t LoadMagnitude(const BigNum& a, uint64_t* out);
+    // The value of a magnitude of n limbs that fits, negated when asked.
+    static BigNum FromMagnitude(const uint64_t* limbs, size_t n, bool negative);
+    static bool LessMagnitude(const uint64_t* a, size_t na, const uint64_t* b, size_t nb);
 
-    Words words_{};
+    // Two words make one 64-bit limb of the arithmetic.
+    alignas(8) Words words_;
     int32_t length_ = 1;
 };
 

@@ -92,9 +92,8 @@ TEST_F(BootJourney, NetworkTimeComesFromTheLoopbackServer) {
     ASSERT_NE(clock, nullptr);
     ASSERT_EQ(clock->Endpoints(), std::vector<std::string>{server.Url()});
     // The title screen asks for the time as it opens; its one attempt reaches
-    // the loopback server.
-    // Headless frames outrun the answer: frames with short sleeps, for up to
-    // ten seconds of real time.
+    // the loopback server. The answer comes in real time, which headless
+    // frames outrun: the wait is on the clock, not a count of frames.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!clock->GotTime() && std::chrono::steady_clock::now() < until) {
         loop->RunFrames(1);

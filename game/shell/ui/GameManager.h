@@ -104,6 +104,8 @@ public:
     // Safe area as bottom and height in pixels from the screen's bottom edge.
     static std::pair<float, float> SafeAreaAnchors(float safeBottom, float safeHeight, float screenHeight);
     void FitScreen();
+    // A resized window or new safe area: fitted again.
+    void OnScreenResized() override { FitScreen(); }
 
     eng::Node* GetUiRoot() const { return uiRoot; }
     eng::Node* GetPanelRoot() const { return panelRoot; }

@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/app/WindowFit.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/net/FakeHttpClient.h"
@@ -242,6 +247,117 @@ TEST_F(FrameLoopTest, ScriptTypeReplacesWhatTheFieldHolds) {
     EXPECT_FALSE(missing.Run("type Nobody 林\n", "s"));
     EXPECT_TRUE(missing.Error().starts_with("s:1: type: no node 'Nobody'")) << missing.Error();
     EXPECT_EQ(field->GetText(), "林 青玄");
+}
+
+// A frame that would look like the last is not drawn again; anything that
+// shows (a text, a colour, a node shown or hidden, a move) draws the next one.
+TEST_F(FrameLoopTest, UnchangedFramesAreNotDrawnAgain) {
+    Text* text = nullptr;
+    Image* box = nullptr;
+    onCreateExtra = [&](Canvas& c) {
+        Node* n = c.Root().AddChild("box");
+        n->Rect().SetSizeDelta({200, 100});
+        box = &n->AddComponent<Image>();
+        Node* t = n->AddChild("label");
+        text = &t->AddComponent<Text>();
+        text->SetText("灵台");
+    };
+    Open();
+    loop->RunFrame();
+    EXPECT_EQ(loop->FramesDrawn(), 1);
+    loop->RunFrames(5);
+    EXPECT_EQ(loop->FramesDrawn(), 1) << "nothing changed";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"text", [&] { text->SetText("修仙"); }},
+        {"colour", [&] { box->SetColor({200, 10, 10, 255}); }},
+        {"hidden", [&] { text->node().SetActive(false); }},
+        {"shown", [&] { text->node().SetActive(true); }},
+        {"moved", [&] { box->node().Rect().SetAnchoredPosition({30, 40}); }},
+        {"muted", [&] { box->SetMuted(true); }},
+        {"resized window", [&] { loop->WindowResized(320, 480); }},
+        {"lost picture", [&] { loop->Redraw(); }},
+    };
+    int64_t drawn = loop->FramesDrawn();
+    for (const auto& [what, change] : changes) {
+        change();
+        loop->RunFrame();
+        EXPECT_EQ(loop->FramesDrawn(), drawn + 1) << what;
+        loop->RunFrames(3);
+        EXPECT_EQ(loop->FramesDrawn(), drawn + 1) << what << ", then nothing";
+        drawn = loop->FramesDrawn();
+    }
+    EXPECT_EQ(loop->GetCanvas().ScreenWidth(), 320);
+}
+
+TEST_F(FrameLoopTest, HeadlessScreenshotsStillRenderAnUnchangedFrame) {
+    Open();
+    loop->RunFrames(3);
+    const int64_t drawn = loop->FramesDrawn();
+    std::string error;
+    ASSERT_TRUE(loop->Screenshot(dir / "shot.png", error)) << error;
+    EXPECT_GT(fs::file_size(dir / "shot.png"), 0u);
+    EXPECT_EQ(loop->FramesDrawn(), drawn);
+}
+
+// The window opens where it was left: its size and fullscreen state are kept
+// in the settings when the game quits, and an explicit --window wins.
+TEST(FrameLoopWindow, TheWindowSizeIsRememberedAndFitsTheScreen) {
+    const fs::path dir = fs::temp_directory_path() / ("lingtai_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto open = [&](std::optional<WindowSize> asked) {
+        AppConfig cfg;
+        cfg.dataDir = dir;
+        cfg.assetsDir = LINGTAI_TEST_ASSETS_DIR;
+        if (asked) {
+            cfg.width = asked->width;
+            cfg.height = asked->height;
+            cfg.windowGiven = true;
+        }
+        auto loop = std::make_unique<FrameLoop>(cfg);
+        std::string error;
+        EXPECT_TRUE(loop->Open(error)) << error;
+        return loop;
+    };
+    {
+        auto loop = open(WindowSize{300, 500});
+        EXPECT_EQ(loop->GetCanvas().ScreenWidth(), 300);
+        loop->WindowResized(360, 640);  // the player drags its corner
+        loop->RunFrame();
+        EXPECT_EQ(loop->GetCanvas().ScreenWidth(), 360);
+        EXPECT_EQ(loop->GetCanvas().ScreenHeight(), 640);
+        loop->DeliverQuit();
+    }
+    {
+        auto loop = open(std::nullopt);
+        EXPECT_EQ(loop->GetCanvas().ScreenWidth(), 360);
+        EXPECT_EQ(loop->GetCanvas().ScreenHeight(), 640);
+        loop->DeliverQuit();
+    }
+    {
+        auto loop = open(WindowSize{270, 480});
+        EXPECT_EQ(loop->GetCanvas().ScreenWidth(), 270);
+    }
+    Settings::SetMain(nullptr);
+    DataFolder::SetMain(nullptr);
+    fs::remove_all(dir);
+}
+
+TEST(WindowFitTest, ShrinksToTheUsableAreaKeepingItsShape) {
+    struct Case {
+        WindowSize wanted, usable, fitted;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1920, 1040}, {540, 960}},   // fits a 1080p desktop
+        {{540, 960}, {1366, 740}, {393, 700}},    // a 768-pixel laptop less its panel
+        {{540, 960}, {1600, 870}, {466, 830}},    // 900 pixels high
+        {{720, 1280}, {1280, 0}, {720, 1280}},    // the display could not be asked
+        {{2000, 500}, {1000, 1000}, {1000, 250}}, // too wide
+        {{540, 960}, {540, 1000}, {540, 960}},    // exactly room for it and the title bar
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitWindow(c.wanted, c.usable), c.fitted) << c.wanted.width << "x" << c.wanted.height << " in "
+                                                         << c.usable.width << "x" << c.usable.height;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <sstream>
 
 namespace {
@@ -72,6 +75,38 @@ TEST(Log, UnopenableFileStillLogs) {
     eng::Log::SetCapture(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"I still here"}));
     eng::Log::Init("");
+}
+
+TEST(Log, StandardErrorTakesOnlyTheLevelAskedForAndTheTapTakesEverything) {
+    lingtai::test::TempDir dir;
+    const auto file = dir / "lingtai.log";
+    std::vector<std::string> tapped;
+    eng::Log::SetTap([&](std::string_view line) { tapped.emplace_back(line); });
+    eng::Log::SetStderrLevel(eng::Log::Level::Info);
+    eng::Log::Init(file.string());
+    ::testing::internal::CaptureStderr();
+    eng::Log::Info("info while everything shows");
+    const std::string all = ::testing::internal::GetCapturedStderr();
+    // The level holds across Init, which the program calls once its data folder is known.
+    eng::Log::SetStderrLevel(eng::Log::Level::Error);
+    eng::Log::Init(file.string());
+    ::testing::internal::CaptureStderr();
+    eng::Log::Info("quiet info");
+    eng::Log::Error("loud error");
+    const std::string errorsOnly = ::testing::internal::GetCapturedStderr();
+    eng::Log::SetTap({});
+    eng::Log::Info("not tapped");
+    eng::Log::Init("");
+
+    EXPECT_NE(all.find("info while everything shows"), std::string::npos) << all;
+    EXPECT_EQ(errorsOnly.find("quiet info"), std::string::npos) << errorsOnly;
+    EXPECT_NE(errorsOnly.find("loud error"), std::string::npos) << errorsOnly;
+    EXPECT_EQ(tapped, (std::vector<std::string>{"I info while everything shows", "I quiet info", "E loud error"}));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("quiet info"), std::string::npos);
+    EXPECT_NE(text.str().find("loud error"), std::string::npos);
 }
 
 }  // namespace

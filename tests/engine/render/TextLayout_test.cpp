@@ -1,7 +1,9 @@
 #include "engine/render/TextLayout.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,33 @@ TEST_F(TextLayoutTest, MeasuringIsStableAcrossFontReloads) {
 TEST(FontsTest, LoadRefusesMissingOrBrokenFiles) {
     EXPECT_FALSE(Fonts::Load("/nonexistent/font.ttf"));
     EXPECT_FALSE(Fonts::Load(LINGTAI_TEST_SOURCE_DIR "/engine/render/TextLayout_test.cpp"));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// The machine has the packaged font (scripts/deps.sh installs it); fontconfig
+// finds it, and it draws every character of the sample.
+TEST(FontsTest, FontconfigFindsAFontWithTheChineseSample) {
+    const std::filesystem::path path = Fonts::FindSystemFont();
+    ASSERT_FALSE(path.empty()) << Fonts::kMissingFontHelp;
+    ASSERT_TRUE(TTF_WasInit() > 0 || TTF_Init() == 0);
+    TTF_Font* font = TTF_OpenFont(path.string().c_str(), 20);
+    ASSERT_NE(font, nullptr) << path;
+    for (char32_t cp : Fonts::kSampleText) EXPECT_NE(TTF_GlyphIsProvided32(font, cp), 0) << path << " lacks U+" << std::hex << static_cast<uint32_t>(cp);
+    TTF_CloseFont(font);
+    // Without a font folder in the assets, the default is fontconfig's answer.
+    Assets::SetRoot(LINGTAI_TEST_SOURCE_DIR);
+    EXPECT_EQ(Fonts::DefaultPath(), path);
+    Assets::SetRoot(LINGTAI_TEST_ASSETS_DIR);
+}
+
+TEST(FontsTest, NoFontForCharactersThatNoFontHas) {
+    // A code point of the last private-use plane: no installed font has it.
+    EXPECT_TRUE(Fonts::FindSystemFont(U"灵\U0010FFFD").empty());
 }
 
 }  // namespace

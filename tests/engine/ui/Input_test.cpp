@@ -244,6 +244,73 @@ TEST_F(InputTest, DragScrollsAndCancelsTheClick) {
     EXPECT_FLOAT_EQ(moves.back().y, 1.f);
 }
 
+// The mouse wheel scrolls the scroll view under the pointer: a list inside a
+// panel that scrolls too takes it first, the outer one when the list is at its
+// end; a cover above the list, or a point beside it, takes it from nobody.
+TEST_F(InputTest, TheWheelScrollsTheListUnderThePointer) {
+    auto makeList = [](Node& parent, const std::string& name, RectF r, float contentHeight) {
+        Node* view = Box(parent, name, r);
+        view->GetComponent<Image>()->SetColor({0, 0, 0, 0});
+        auto& sr = view->AddComponent<ScrollRect>();
+        Node* content = view->AddChild("content");
+        content->Rect().SetAnchors({0, 1}, {1, 1});
+        content->Rect().SetPivot({0.5f, 1});
+        content->Rect().SetSizeDelta({0, contentHeight});
+        sr.SetContent(content);
+        return &sr;
+    };
+    ScrollRect* outer = makeList(canvas.Root(), "page", {0, 0, 1080, 1920}, 2400);
+    ScrollRect* list = makeList(*outer->Content(), "list", {40, 1000, 600, 800}, 2000);
+    Box(*list->Content(), "cell", {0, 1800, 600, 200});
+    canvas.Layout();
+    const Vec2 overList = Screen({300, 1300});
+    const float step = Canvas::kWheelStep;
+
+    EXPECT_TRUE(canvas.Wheel(overList, {0, -1}));  // one notch toward the player: down the list
+    EXPECT_FLOAT_EQ(list->Content()->Rect().AnchoredPosition().y, step);
+    EXPECT_FLOAT_EQ(outer->Content()->Rect().AnchoredPosition().y, 0);
+    EXPECT_TRUE(canvas.Wheel(overList, {0, 0.5f}));  // half a notch back (a touchpad)
+    EXPECT_FLOAT_EQ(list->Content()->Rect().AnchoredPosition().y, step / 2);
+    // At the list's top the page takes the wheel; at the page's top nobody does.
+    EXPECT_TRUE(canvas.Wheel(overList, {0, -100}));
+    EXPECT_FLOAT_EQ(list->Content()->Rect().AnchoredPosition().y, 1200);  // clamped at its end
+    EXPECT_TRUE(canvas.Wheel(overList, {0, -1}));
+    EXPECT_FLOAT_EQ(outer->Content()->Rect().AnchoredPosition().y, step);
+    outer->SetVerticalNormalizedPosition(1);
+    list->SetVerticalNormalizedPosition(1);
+    EXPECT_FALSE(canvas.Wheel(overList, {0, 1}));
+    // Beside the list the page scrolls; a sideways wheel moves no vertical list.
+    EXPECT_TRUE(canvas.Wheel(Screen({900, 1300}), {0, -1}));
+    EXPECT_FLOAT_EQ(list->Content()->Rect().AnchoredPosition().y, 0);
+    outer->SetVerticalNormalizedPosition(1);
+    EXPECT_FALSE(canvas.Wheel(overList, {-2, 0}));
+    // A panel over the list swallows the wheel, as it swallows taps.
+    Box(canvas.Root(), "cover", {0, 0, 1080, 1920});
+    EXPECT_FALSE(canvas.Wheel(overList, {0, -1}));
+    EXPECT_FLOAT_EQ(list->Content()->Rect().AnchoredPosition().y, 0);
+}
+
+// A new screen size or safe area reaches the components once, and the
+// canvas spans the new screen.
+TEST_F(InputTest, ResizingTheScreenTellsTheComponents) {
+    struct Listener : Component {
+        int resized = 0;
+        void OnScreenResized() override { ++resized; }
+    };
+    auto& l = canvas.Root().AddChild("listener")->AddComponent<Listener>();
+    canvas.SetScreenSize(1080, 1920);
+    EXPECT_EQ(l.resized, 0) << "the same size";
+    canvas.SetScreenSize(720, 1280);
+    EXPECT_EQ(l.resized, 1);
+    canvas.SetSafeArea({0, 40, 720, 1200});
+    canvas.SetSafeArea({0, 40, 720, 1200});
+    EXPECT_EQ(l.resized, 2);
+    canvas.Layout();
+    const RectF root = canvas.Root().Rect().WorldRect();
+    EXPECT_FLOAT_EQ(root.w, 720);
+    EXPECT_FLOAT_EQ(root.h, 1280);
+}
+
 TEST_F(InputTest, SliderClampsAndReportsOnlyChanges) {
     Node* n = Box(canvas.Root(), "s", {0, 0, 1000, 50});
     auto& s = n->AddComponent<Slider>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TickMark.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -150,6 +153,93 @@ TEST_F(LoaderTest, ShippedThemeHasTheGamesLook) {
     EXPECT_EQ(t.FindFontSize("small"), 32.f);
     EXPECT_EQ(t.FindFontSize("title"), 56.f);
     for (const char* s : {"panel", "title", "confirm", "cancel", "warn"}) EXPECT_NE(t.FindStyle(s), nullptr) << s;
+}
+
+// Colour distance of a graphic drawn over a ground: how strongly it stands out.
+float Contrast(Color c, Color ground) {
+    const float a = c.a / 255.f;
+    auto over = [&](uint8_t fg, uint8_t bg) { return fg * a + bg * (1 - a); };
+    const float dr = over(c.r, ground.r) - ground.r, dg = over(c.g, ground.g) - ground.g,
+                db = over(c.b, ground.b) - ground.b;
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+float Saturation(Color c) {
+    return static_cast<float>(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}));
+}
+
+TEST_F(LoaderTest, ButtonsThatCannotBePressedAreMutedNeverStronger) {
+    ASSERT_EQ(loader.AddLayout("Btns", R"(<Layout>
+      <Button name="confirm" style="confirm" text="同意"/>
+      <Button name="warn" style="warn" text="删除" interactable="false"/>
+      <Button name="cancel" style="cancel" text="返回"/>
+      <Button name="plain" style="plain" text="服至上限"/>
+    </Layout>)"), "");
+    Node* root = loader.Instantiate("Btns", &canvas.Root());
+    ASSERT_NE(root, nullptr);
+    const Theme& t = loader.GetTheme();
+    const Color grounds[] = {*t.FindColor("ink"), *t.FindColor("parchment")};
+    for (const char* name : {"confirm", "warn", "cancel", "plain"}) {
+        Button* b = root->Find(name)->GetComponent<Button>();
+        Image* bg = root->Find(name)->GetComponent<Image>();
+        b->SetInteractable(true);
+        const Color liveBg = bg->DrawColor(), liveLabel = b->Label()->DrawColor();
+        b->SetInteractable(false);
+        const Color mutedBg = bg->DrawColor(), mutedLabel = b->Label()->DrawColor();
+        EXPECT_NE(mutedBg, liveBg) << name;
+        EXPECT_NE(mutedLabel, liveLabel) << name;
+        EXPECT_LT(Saturation(mutedBg), Saturation(liveBg) + 1) << name;
+        for (const Color ground : grounds) {
+            EXPECT_LT(Contrast(mutedBg, ground), Contrast(liveBg, ground)) << name;
+            EXPECT_LT(Contrast(mutedLabel, ground), Contrast(liveLabel, ground)) << name;
+        }
+        b->SetInteractable(true);
+        EXPECT_EQ(bg->DrawColor(), liveBg) << name;
+        EXPECT_EQ(b->Label()->DrawColor(), liveLabel) << name;
+    }
+    // The theme says how much colour and opacity is kept.
+    EXPECT_EQ(root->Find("warn")->GetComponent<Button>()->GetMutedLook(), t.DisabledLook());
+    EXPECT_NE(loader.LoadTheme("<Theme><Disabled saturation=\"2\" opacity=\"0.5\"/></Theme>").find("from 0 to 1"),
+              std::string::npos);
+}
+
+TEST_F(LoaderTest, ABoxBesideItsLabelShowsATickWhenOn) {
+    ASSERT_EQ(loader.AddLayout("Ticks", R"(<Layout>
+      <Toggle name="agree" size="80,80"/>
+      <Toggle name="male" size="268,120" text="男" checkInset="0"/>
+      <Toggle name="filled" size="80,80" mark="fill"/>
+    </Layout>)"), "");
+    Node* root = loader.Instantiate("Ticks", &canvas.Root());
+    ASSERT_NE(root, nullptr);
+    Toggle* agree = root->Find("agree")->GetComponent<Toggle>();
+    Node* check = agree->Checkmark();
+    ASSERT_NE(check, nullptr);
+    auto* tick = check->GetComponent<TickMark>();
+    ASSERT_NE(tick, nullptr) << "a box beside its label takes a tick";
+    EXPECT_EQ(tick->GetColor(), *loader.GetTheme().FindColor("tick"));
+    EXPECT_FALSE(check->ActiveInHierarchy());
+    agree->SetIsOn(true);
+    EXPECT_TRUE(check->ActiveInHierarchy());
+    canvas.Layout();
+    uitest::RecordingRenderer r;
+    canvas.Render(r);
+    const auto mesh = std::find_if(r.calls.begin(), r.calls.end(), [](const auto& c) { return c.kind == "mesh"; });
+    ASSERT_NE(mesh, r.calls.end());
+    EXPECT_EQ(mesh->indices.size(), 12u);  // two strokes
+    // Inside the box.
+    const RectF box = Graphic::ToScreen(check->Rect().WorldRect(), static_cast<float>(canvas.ScreenHeight()));
+    for (const MeshVertex& v : mesh->verts) {
+        EXPECT_TRUE(v.pos.x >= box.x - 0.5f && v.pos.x <= box.x + box.w + 0.5f) << v.pos.x;
+        EXPECT_TRUE(v.pos.y >= box.y - 0.5f && v.pos.y <= box.y + box.h + 0.5f) << v.pos.y;
+    }
+    // A toggle with its own text lights up whole; so does one that asks.
+    for (const char* name : {"male", "filled"}) {
+        Node* c = root->Find(name)->GetComponent<Toggle>()->Checkmark();
+        EXPECT_EQ(c->GetComponent<TickMark>(), nullptr) << name;
+        EXPECT_NE(c->GetComponent<Image>(), nullptr) << name;
+    }
+    EXPECT_NE(ErrorOf(R"(<Toggle name="x" mark="cross"/>)").find("mark must be tick or fill"), std::string::npos);
+    EXPECT_NE(ErrorOf(R"(<Toggle name="x" checkSprite="tick"/>)").find("a tick has no sprite"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/shell/TextTable.h"
+#include "tests/game/items/attr_dict_checks.h"
 #include "tests/support/LogCaptureTest.h"
 #include "tests/support/SaveFixtures.h"
 
@@ -19,11 +20,8 @@
 namespace lingtai {
 namespace {
 
-double Sum(const AttrDict& d) {
-    double s = 0;
-    for (const auto& [a, v] : d) s += v;
-    return s;
-}
+using test::Entries;
+using test::Sum;
 
 class EqmTest : public test::LogCaptureTest {};
 
@@ -103,6 +101,36 @@ TEST_F(EqmTest, CollectAddsTheThreeRolls) {
     const AddEffectList r = piece.GetRolls();
     EXPECT_DOUBLE_EQ(d.Get(AttrType::hp), 10 + r.Get(0).second);
     EXPECT_NEAR(Sum(d), 10 + r.Get(0).second + r.Get(1).second + r.Get(2).second, 1e-12);
+}
+
+// Kept rolls are the freshly drawn ones after any change of what they come from.
+TEST_F(EqmTest, KeptRollsFollowEveryChangeOfTheirSource) {
+    EqmData piece(5);
+    auto expectFresh = [&](const char* step) {
+        const AddEffectList fresh =
+            EqmData::RollAttrs(piece.GetGrade(), piece.GetSlot(), piece.GetQuality(), piece.GetSeed(), piece.IsPerfect());
+        AttrDict viaKept, viaFresh;
+        piece.CollectAttrs(viaKept);
+        EqmData::CollectRolledAttrs(piece.GetGrade(), piece.GetSlot(), piece.GetQuality(), piece.GetSeed(),
+                                    piece.IsPerfect(), viaFresh);
+        EXPECT_EQ(Entries(viaKept), Entries(viaFresh)) << step;
+        for (int k = 0; k < EqmData::kRollCount; ++k) EXPECT_EQ(piece.GetRolls().Get(k), fresh.Get(k)) << step;
+    };
+    piece.SetGrade(4);
+    piece.SetQuality(1);
+    piece.SetSeed(99);
+    expectFresh("first use");
+    expectFresh("second use");
+    piece.SetSeed(-7);
+    expectFresh("seed");
+    piece.SetGrade(9);
+    expectFresh("grade");
+    piece.SetSlot(EqmSlot::xiezi);
+    expectFresh("slot");
+    piece.SetQuality(4);
+    expectFresh("quality");
+    piece.SetPerfect(true);
+    expectFresh("perfect");
 }
 
 // ---- rules ------------------------------------------------------------------------

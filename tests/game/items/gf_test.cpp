@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/shell/TextTable.h"
+#include "tests/game/items/attr_dict_checks.h"
 #include "tests/support/LogCaptureTest.h"
 #include "tests/support/SaveFixtures.h"
 
@@ -25,11 +26,8 @@ void LoadNumberedTexts() {
               0);
 }
 
-double Sum(const AttrDict& d) {
-    double s = 0;
-    for (const auto& [a, v] : d) s += v;
-    return s;
-}
+using test::Entries;
+using test::Sum;
 
 bool IsBattleAttr(AttrType a) { return static_cast<int>(a) >= 0 && static_cast<int>(a) <= 7; }
 
@@ -369,6 +367,46 @@ TEST_F(GfTest, ProficiencyCountsOneMoreLevelWhenFull) {
         gf.CollectAttrs(d);
         EXPECT_NEAR(Sum(d), c.total, 1e-9) << c.level << "/" << c.exp;
     }
+}
+
+// The rolls are kept between uses; every change of what they are drawn from
+// draws them again, and they stay exactly the freshly drawn values.
+TEST_F(GfTest, KeptRollsFollowEveryChangeOfTheirSource) {
+    GfData gf;
+    gf.GetProficiency().SetLvl(9);
+    auto expectFresh = [&](const char* step) {
+        const AddEffectList fresh =
+            GfData::RollAttrs(gf.GetGrade(), gf.GetQuality(), gf.GetSeed(), gf.IsPerfect(), gf.IsZiChuang());
+        const AddEffectList kept = gf.GetRolls();
+        for (int k = 0; k < GfData::kRollCount; ++k) {
+            EXPECT_EQ(kept.Get(k), fresh.Get(k)) << step << " roll " << k;
+        }
+        AttrDict viaKept, viaFresh;
+        gf.CollectAttrs(viaKept);
+        GfData::CollectRolledAttrs(gf.GetGrade(), gf.GetQuality(), gf.GetSeed(), 9, gf.IsPerfect(),
+                                   gf.IsZiChuang(), viaFresh);
+        EXPECT_EQ(Entries(viaKept), Entries(viaFresh)) << step;
+    };
+    gf.SetGrade(3);
+    gf.SetQuality(2);
+    gf.SetSeed(1234);
+    expectFresh("first use");
+    expectFresh("second use");
+    gf.SetSeed(1235);
+    expectFresh("seed");
+    gf.SetGrade(12);
+    expectFresh("grade");
+    gf.SetQuality(3);
+    expectFresh("quality");
+    gf.SetZiChuang(true);
+    expectFresh("self-created");
+    gf.SetPerfect(true);
+    expectFresh("perfect");
+    gf.GetProficiency().SetLvl(3);
+    AttrDict atThree, fresh;
+    gf.CollectAttrs(atThree);
+    GfData::CollectRolledAttrs(12, 3, 1235, 3, true, true, fresh);
+    EXPECT_EQ(Entries(atThree), Entries(fresh)) << "level";
 }
 
 TEST_F(GfTest, LevelRowIsCachedAndScalesWithTheRealm) {

@@ -259,6 +259,30 @@ TEST(GameBoot, SafeAreaAnchorsTheInterface) {
     EXPECT_EQ(h.canvas->Scaler().MatchWidthOrHeight(), 0.f);
 }
 
+// A window resized by the player (or made fullscreen) is fitted again by
+// the same rule as at start-up: the canvas scales by height once the screen
+// is wider than 16:9 and reaches the reference in a direction.
+TEST(GameBoot, AResizedScreenIsFittedAgain) {
+    GameHarness h(eng::SystemLanguage::Other, 540, 960);
+    EXPECT_EQ(h.canvas->Scaler().MatchWidthOrHeight(), 0.f);
+    struct Case {
+        int w, h;
+        float match;
+    };
+    for (const Case c : {Case{1920, 1080, 1.f}, Case{2160, 1400, 2.f}, Case{800, 700, 0.f}, Case{405, 720, 0.f}}) {
+        h.canvas->SetScreenSize(c.w, c.h);
+        EXPECT_EQ(h.canvas->Scaler().MatchWidthOrHeight(), c.match) << c.w << "x" << c.h;
+        h.Frame();
+        const eng::RectF root = h.gm().GetUiRoot()->Rect().WorldRect();
+        EXPECT_FLOAT_EQ(root.w, static_cast<float>(c.w)) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(root.h, static_cast<float>(c.h)) << c.w << "x" << c.h;
+    }
+    h.canvas->SetSafeArea({0, 36, 405, 648});
+    auto& r = h.gm().GetUiRoot()->Rect();
+    EXPECT_FLOAT_EQ(r.AnchorMin().y, 36.f / 720.f);
+    EXPECT_FLOAT_EQ(r.AnchorMax().y, 684.f / 720.f);
+}
+
 TEST(GameBoot, InGameThirtyFramesMoveTheCalendar220Days) {
     GameHarness h;
     h.Frame();
