@@ -14,6 +14,7 @@
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/ui/EqmListUI.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/ui/GameManager.h"
@@ -249,7 +250,10 @@ void MainFunUI::OpenRoute(const Route& route) {
                                 : TextTable::Format(Txt::UnlocksAtRealm, realm));
         return;
     }
-    gm->GetPanel(route.panel).Open();
+    if (route.panel == PanelId::eqmlistui)
+        gm->GetPanelAs<EqmListUI>(PanelId::eqmlistui).OpenEqmList("", 0, 1, EqmSlot::count, -1);
+    else
+        gm->GetPanel(route.panel).Open();
     if (route.badgeOff != kNoBadge) gm->SetBadge(static_cast<BadgeId>(route.badgeOff), false);
 }
 
