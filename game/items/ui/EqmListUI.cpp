@@ -274,7 +274,7 @@ void EqmListUI::EnhancePrompt(const std::shared_ptr<EqmData>& piece) {
     const EqmEnhanceCost cost = GetEnhanceCost(piece->GetGrade());
     if (gm->GetGameData().itemManager.GetItemCount(cost.item, cost.lvl) < cost.count) return;
     TipsBoxInfo info;
-    info.des = TextTable::Format(Txt::EqmEnhanceQuestion, piece->GetName());
+    info.des = TextTable::Format(Txt::EnhanceQuestion, piece->GetName());
     info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
     info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
     info.onClickEvent = [this, piece, cost](int32_t button) {
@@ -286,7 +286,7 @@ void EqmListUI::EnhancePrompt(const std::shared_ptr<EqmData>& piece) {
         piece->SetPerfect(true);
         data.itemManager.TakeItem(cost.item, cost.lvl, cost.count);
         RefreshCells();
-        Notice(TextTable::GetText(Txt::EqmEnhanceDone));
+        Notice(TextTable::GetText(Txt::EnhanceDone));
         if (piece->GetQuality() == EqmManager::GetMaxQuality())
             data.achieveManager.AddAchieveProgress(AchieveType::qh_eqm, 1);
         return 0;

@@ -272,7 +272,7 @@ TEST_F(EqmListPanel, EnhancingTakesTheMaterialOfTheGradeAndMakesThePiecePerfect)
     box().OnTipsButton(0);
     EXPECT_TRUE(piece->IsPerfect());
     EXPECT_EQ(bag().GetItemCount(ItemId::stuff_eqmqh, 2), 0);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::EqmEnhanceDone));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::EnhanceDone));
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::qh_eqm), 1);
     EXPECT_FALSE(PieceCell(piece->GetId())->node().Find(enhance)->ActiveSelf()) << "a perfect piece has no enhance button";
 }
