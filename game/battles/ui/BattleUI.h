@@ -59,7 +59,7 @@ public:
 
     // Fixed formats of the panel's composed texts.
     static constexpr std::string_view kBlankText = "";
-    static constexpr std::string_view kMaskText = "???";
+    static constexpr std::string_view kMaskText = "--";
     static constexpr std::string_view kNameFormat = "{0}  {1}";
     static constexpr std::string_view kHpFormat = "{0}/{1}";
     static constexpr std::string_view kAttr1Format = "{0}   {1}   {2}   {3}";

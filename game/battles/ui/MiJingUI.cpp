@@ -366,7 +366,7 @@ void MiJingUI::OnFightClosed(int wins, int count) {
             g->AddElement(GetLastElement(p));
         }
         text = TextTable::FormatWith(
-            kBossBoxFormat, TextTable::Format(Txt::MijingBossGf, g->GetName()),
+            kBossBoxFormat, TextTable::Format(Txt::MijingBossGf, GfListUI::ShownName(*g)),
             TextTable::FormatWith(kGradeQualityFormat, GfManager::GetGradeQualityText(g->GetGrade(), g->GetQuality())),
             Label(TextTable::GetText(Txt::GfElementsLabel), g->GetElementText()), GfListUI::GetGfAttrsText(*g));
     }

@@ -13,6 +13,7 @@
 #include "game/items/GfData.h"
 #include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/ui/GameManager.h"
@@ -85,7 +86,7 @@ void ShaoDangUI::ShowSweepReport(DungeonData& record, int64_t n) {
             std::shared_ptr<GfData> g = data.gfManager.CreateBossGf(l, k);
             if (!g) continue;
             std::string line = TextTable::FormatWith(
-                kGfLineFormat, gfLabel, g->GetName(),
+                kGfLineFormat, gfLabel, GfListUI::ShownName(*g),
                 TextTable::FormatWith(kGradeQualityFormat, GfManager::GetGradeQualityText(g->GetGrade(), g->GetQuality())),
                 Label(TextTable::GetText(Txt::GfElementsLabel), g->GetElementText()));
             if (l == kWxlyRealm) {
