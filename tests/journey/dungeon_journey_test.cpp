@@ -173,9 +173,12 @@ TEST_F(DungeonJourney, PanelsShowEveryTextWhole) {
     };
 
     // An even match, so the fight lasts.
-    BattleUnit foe = MainFunUI::MakeEnemy(0, 10, 7, 1.0f);
+    const BattleUnit self = PeoManager::MakeBattleUnit(p);
+    BattleUnit foe = self;
+    foe.side = BattleSide::right;
     foe.name = Record().GetConfig().yaoshou_name;
-    ASSERT_TRUE(battle().StartBattle(Record().GetName(), PeoManager::MakeBattleUnit(p), {foe, foe}, nullptr));
+    foe.realmName = PeoManager::GetEnemyRealmLabel(0);
+    ASSERT_TRUE(battle().StartBattle(Record().GetName(), self, {foe, foe}, nullptr));
     loop->RunFrames(30 * 3);
     expectWhole(battle(), "battle_mid");
     const std::string close = std::string(kPanels) + "BattleUI/" + BattleUI::kClosePath;
