@@ -127,6 +127,10 @@ public:
     // "text a%/b%" with each ratio cut to a whole percent (a ratio that is not
     // a number shows 0).
     static std::string FormatChance(TxtId<0> textId, double a, double b);
+    // A long text in a scroll view (the log, a report): the text and its
+    // content grow to fit it, and the view shows its end.
+    static void ShowTextAtEnd(eng::ScrollRect& view, eng::Text& text, std::string_view value);
+    static constexpr float kScrollTextPadding = 24.f;
 
 private:
     struct UnitWidgets {

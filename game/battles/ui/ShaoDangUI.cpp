@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/battles/DungeonData.h"
 #include "game/battles/DungeonManager.h"
+#include "game/battles/ui/BattleUI.h"
 #include "game/characters/PeoInfo.h"
 #include "game/items/GfData.h"
 #include "game/items/GfManager.h"
@@ -54,7 +55,7 @@ void ShaoDangUI::ShowSweepReport(DungeonData& record, int64_t n) {
     OnCloseEvent = nullptr;
     lines.push_back(TextTable::GetText(Txt::SweepStart));
     report.clear();
-    reportText->SetText(report);
+    BattleUI::ShowTextAtEnd(*reportView, *reportText, report);
     titleText->SetText(TextTable::FormatWith(kTitleFormat, TextTable::GetText(Txt::SweepTitle), cfg.mj_name));
 
     const std::string& gfLabel = TextTable::GetText(Txt::SweepGfLine);
@@ -128,15 +129,7 @@ eng::Routine ShaoDangUI::UpdateResportInfo() {
 void ShaoDangUI::ShowNextLine() {
     report = report.empty() ? lines[shown] : TextTable::FormatWith(kAppendFormat, report, lines[shown]);
     ++shown;
-    reportText->SetText(report);
-    // The content grows with the report, and the view follows its end.
-    eng::Node& content = *reportText->node().Parent();
-    reportText->node().Rect().ForceRebuild();
-    const float h = reportText->PreferredHeight();
-    reportText->node().Rect().SetSizeDelta({reportText->node().Rect().SizeDelta().x, h});
-    content.Rect().SetSizeDelta({content.Rect().SizeDelta().x, h + 24.f});
-    content.Rect().ForceRebuild();
-    reportView->SetVerticalNormalizedPosition(0.f);
+    BattleUI::ShowTextAtEnd(*reportView, *reportText, report);
 }
 
 void ShaoDangUI::OnCloseClick() {
