@@ -248,7 +248,9 @@ void MainUI::OnRowClick(ListCell& cell, ListItemData& data, int32_t buttonType) 
         gm->EnterGame();
     } else if (r == -1) {
         TipsBoxInfo info;
-        info.des = TextTable::Emphasize(TextTable::FormatWith(kMissingFileFormat, Util::PickWeightedText()));
+        // The file stays as it is: the player may still copy it away.
+        info.des = TextTable::Emphasize(TextTable::FormatWith(
+            kMissingFileFormat, TextTable::Format(Txt::SaveUnreadable, row->slotNumber), Util::PickWeightedText()));
         info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
         info.onClickEvent = [](int32_t) {
             Util::QuitApp();

@@ -239,7 +239,12 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     ASSERT_TRUE(w.box().IsOpen());
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(Txt::ButtonConfirm));
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], "");
-    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(Util::PickWeightedText()));
+    // It says the save cannot be read and that its file is kept.
+    EXPECT_EQ(w.box().GetTipsInfo().des,
+              TextTable::Emphasize(TextTable::FormatWith(MainUI::kMissingFileFormat,
+                                                         TextTable::Format(Txt::SaveUnreadable, 3),
+                                                         Util::PickWeightedText())));
+    EXPECT_EQ(eng::DataFolder::Main().ReadText(GlobalData::GetSlotFileName(3)), "not a save at all");
     EXPECT_FALSE(eng::System::QuitRequested());
     EXPECT_EQ(w.TapBox(0), "");
     EXPECT_TRUE(eng::System::QuitRequested());
