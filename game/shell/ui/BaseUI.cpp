@@ -34,6 +34,12 @@ void BaseUI::Open() {
 
 bool BaseUI::IsOpen() { return node().ActiveSelf(); }
 
+bool BaseUI::OnBackKey() {
+    if (!backButton || !backButton->node().ActiveInHierarchy() || !backButton->Interactable()) return false;
+    backButton->Click();
+    return true;
+}
+
 // ---- binding ---------------------------------------------------------------------
 
 eng::Button* BaseUI::BindButton(std::string_view path, std::function<void()> action) {
@@ -43,15 +49,20 @@ eng::Button* BaseUI::BindButton(std::string_view path, std::function<void()> act
 eng::Button* BaseUI::BindButton(eng::Node& root, std::string_view path, std::function<void()> action) {
     eng::Button* button = Bind<eng::Button>(root, path);
     if (action) button->onClick.AddListener(std::move(action));
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    if (!backButton && &root == &node() && (name == kBackButtonName || name == kCloseButtonName))
+        backButton = button;
     return button;
 }
 
 eng::Button* BaseUI::BindCloseButton(std::string_view path) {
-    return BindButton(path, [this] {
+    eng::Button* button = BindButton(path, [this] {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
         Close();
         if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
     });
+    backButton = button;
+    return button;
 }
 
 void BaseUI::ReportBindError(std::string message) {

@@ -24,6 +24,9 @@ class BaseUI : public eng::Component {
 public:
     // The close button of a page; the pages not built yet carry only this.
     static constexpr const char* kClosePath = "box/close";
+    // The names of a page's way back that the back key presses.
+    static constexpr std::string_view kBackButtonName = "back";
+    static constexpr std::string_view kCloseButtonName = "close";
     // The label a layout gives a button or a toggle that has a text.
     static constexpr const char* kButtonLabelChild = "Label";
 
@@ -46,6 +49,15 @@ public:
     // Activates the node, brings it to the front, takes the next open order.
     virtual void Open();
     virtual bool IsOpen();
+
+    // The back key (Escape, the phone's back) on the top panel: presses its
+    // back or close button, sound and handler included, when that button is
+    // shown; true when it did. A panel without one ignores the key.
+    virtual bool OnBackKey();
+    // The button the back key presses: the first button bound on the panel
+    // under the name "back" or "close" (BindCloseButton's always), unless the
+    // panel names another with SetBackButton.
+    eng::Button* GetBackButton() const { return backButton; }
 
     int64_t GetOpenOrder() const { return openOrder; }
     void SetPausesTick(bool pauses) { pausesTick = pauses; }
@@ -89,6 +101,7 @@ public:
 protected:
     // Records a problem of the panel's set-up that is not a missing child.
     void ReportBindError(std::string message);
+    void SetBackButton(eng::Button* button) { backButton = button; }
 
     int64_t openOrder = 0;
     bool pausesTick = false;
@@ -99,6 +112,7 @@ private:
 
     std::vector<std::string> bindErrors;
     std::vector<std::unique_ptr<eng::Node>> standIns;
+    eng::Button* backButton = nullptr;
 };
 
 // Sorts panels newest first (largest open order first).
