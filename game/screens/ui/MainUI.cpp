@@ -276,7 +276,7 @@ void MainUI::AddSlot() {
     ShowNotice(TextTable::GetText(Txt::SaveSlotUnlocked), kNoticeSeconds);
     GlobalData& global = gm->GetGameData().globalData;
     global.extraSlots = global.extraSlots + 1;
-    global.Save();
+    if (!global.Save()) ShowNotice(TextTable::GetText(Txt::SaveFailed), GameData::kSaveFailedSeconds);
     RefreshSlotList(false);
 }
 

@@ -5,42 +5,17 @@
 #include "game/shell/TextTable.h"
 #include "game/state/GameData.h"
 #include "game/state/GlobalData.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PanelReads.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 
 namespace lingtai {
 namespace {
-
-// Files of this process cannot grow past a few bytes while it lives, as on a
-// full disk (also for root, whom folder permissions do not stop).
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 8;
-        ok = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    bool ok = false;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 TEST(SaveFailure, EveryFailedSaveTellsThePlayerAndKeepsTheOldFiles) {
     test::GameHarness h;
@@ -55,7 +30,7 @@ TEST(SaveFailure, EveryFailedSaveTellsThePlayerAndKeepsTheOldFiles) {
 
     h.data().GetPlayer()->SetSurname("改");
     {
-        FullDisk full;
+        test::FullDisk full;
         ASSERT_TRUE(full.ok);
         EXPECT_FALSE(h.data().Save());
         EXPECT_FALSE(h.data().Save());
