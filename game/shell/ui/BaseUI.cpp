@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace lingtai {
 
 int64_t BaseUI::openCounter = 0;
@@ -34,9 +36,20 @@ void BaseUI::Open() {
 
 bool BaseUI::IsOpen() { return node().ActiveSelf(); }
 
+eng::Button* BaseUI::GetBackButton() const {
+    for (eng::Button* b : backButtons)
+        if (b->node().ActiveInHierarchy()) return b;
+    return nullptr;
+}
+
+void BaseUI::SetBackButton(eng::Button* button) {
+    if (button) backButtons.insert(backButtons.begin(), button);
+}
+
 bool BaseUI::OnBackKey() {
-    if (!backButton || !backButton->node().ActiveInHierarchy() || !backButton->Interactable()) return false;
-    backButton->Click();
+    eng::Button* back = GetBackButton();
+    if (!back || !back->Interactable()) return false;
+    back->Click();
     return true;
 }
 
@@ -50,8 +63,7 @@ eng::Button* BaseUI::BindButton(eng::Node& root, std::string_view path, std::fun
     eng::Button* button = Bind<eng::Button>(root, path);
     if (action) button->onClick.AddListener(std::move(action));
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
-    if (!backButton && &root == &node() && (name == kBackButtonName || name == kCloseButtonName))
-        backButton = button;
+    if (&root == &node() && (name == kBackButtonName || name == kCloseButtonName)) backButtons.push_back(button);
     return button;
 }
 
@@ -61,7 +73,7 @@ eng::Button* BaseUI::BindCloseButton(std::string_view path) {
         Close();
         if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
     });
-    backButton = button;
+    if (std::find(backButtons.begin(), backButtons.end(), button) == backButtons.end()) backButtons.push_back(button);
     return button;
 }
 

@@ -51,13 +51,14 @@ public:
     virtual bool IsOpen();
 
     // The back key (Escape, the phone's back) on the top panel: presses its
-    // back or close button, sound and handler included, when that button is
-    // shown; true when it did. A panel without one ignores the key.
+    // way back, sound and handler included; true when it did. A panel without
+    // one shown ignores the key.
     virtual bool OnBackKey();
-    // The button the back key presses: the first button bound on the panel
-    // under the name "back" or "close" (BindCloseButton's always), unless the
-    // panel names another with SetBackButton.
-    eng::Button* GetBackButton() const { return backButton; }
+    // The panel's way back: of the buttons bound on it under the name "back"
+    // or "close" (BindCloseButton's always) and those given to
+    // SetBackButton, the first that is shown (a page of a panel may hide its
+    // own); null when none is shown.
+    eng::Button* GetBackButton() const;
 
     int64_t GetOpenOrder() const { return openOrder; }
     void SetPausesTick(bool pauses) { pausesTick = pauses; }
@@ -101,7 +102,8 @@ public:
 protected:
     // Records a problem of the panel's set-up that is not a missing child.
     void ReportBindError(std::string message);
-    void SetBackButton(eng::Button* button) { backButton = button; }
+    // Another way back, tried before those already known.
+    void SetBackButton(eng::Button* button);
 
     int64_t openOrder = 0;
     bool pausesTick = false;
@@ -112,7 +114,7 @@ private:
 
     std::vector<std::string> bindErrors;
     std::vector<std::unique_ptr<eng::Node>> standIns;
-    eng::Button* backButton = nullptr;
+    std::vector<eng::Button*> backButtons;
 };
 
 // Sorts panels newest first (largest open order first).

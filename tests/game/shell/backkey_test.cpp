@@ -87,12 +87,19 @@ TEST_F(BackKey, CancelsADialogAndLeavesAHiddenBackButtonAlone) {
     EXPECT_FALSE(rename.IsOpen());
 
     BaseUI& rings = Panel(PanelId::linghuanui);
+    EXPECT_EQ(rings.GetBackButton(), nullptr) << "a closed panel shows no way back";
     rings.Open();
-    ASSERT_NE(rings.GetBackButton(), nullptr);
-    rings.GetBackButton()->node().SetActive(false);
+    eng::Button* back = rings.GetBackButton();
+    ASSERT_NE(back, nullptr);
+    back->node().SetActive(false);
+    EXPECT_EQ(rings.GetBackButton(), nullptr);
     EXPECT_FALSE(h.canvas->BackKey());
     EXPECT_TRUE(rings.IsOpen());
-    rings.GetBackButton()->node().SetActive(true);
+    back->SetInteractable(false);
+    back->node().SetActive(true);
+    EXPECT_FALSE(h.canvas->BackKey()) << "a disabled way back is not pressed";
+    EXPECT_TRUE(rings.IsOpen());
+    back->SetInteractable(true);
     EXPECT_TRUE(h.canvas->BackKey());
     EXPECT_FALSE(rings.IsOpen());
 }
@@ -106,10 +113,12 @@ TEST_F(BackKey, EveryPageWithABackOrCloseButtonLeavesOnTheKey) {
         const auto id = static_cast<PanelId>(i);
         if (!h.gm().HasPanel(id) || id == PanelId::mainfunui) continue;
         BaseUI& page = Panel(id);
-        if (!page.GetBackButton()) continue;
         page.Open();
         h.Frame();
-        if (!page.IsOpen() || h.gm().GetTopPanel() != &page) continue;
+        if (!page.IsOpen() || h.gm().GetTopPanel() != &page || !page.GetBackButton()) {
+            page.Close();
+            continue;
+        }
         ++pages;
         EXPECT_TRUE(h.canvas->BackKey()) << PanelIdName(id);
         h.Frame();
