@@ -17,4 +17,6 @@ if [ -z "$build" ]; then
 fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
+# The battle panel mid-fight and at its end, the secret-realm map on each floor, the sweep report.
+LINGTAI_SHOTS_DIR="$out" "$build/test_journey" --gtest_filter='DungeonJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"

@@ -120,7 +120,7 @@ public:
     static constexpr std::string_view kLockFormat = "{0}\n{1}";
     static constexpr std::string_view kSlotLabelFormat = "{0}";
     static constexpr std::string_view kEmptyText = "";
-    static constexpr std::string_view kTrialBattleTitleFormat = "{0}·{1}";
+    static constexpr std::string_view kBattleChallengeFormat = "{0}·{1}";
     static constexpr std::string_view kRewardLineFormat = "{0} ×{1}";
     static constexpr std::string_view kRewardSeparatorFormat = "{0}\n{1}";
     static constexpr std::string_view kRewardBoxFormat = "{0}\n{1}";

@@ -87,7 +87,7 @@ void MainFunUI::ChallengeTrial() {
     player.side = BattleSide::left;
     BattleUnit enemy = MakeStageEnemy(id, layers, beaten + 1);
     enemy.name = d.GetConfig().yaoshou_name;
-    const std::string title = TextTable::FormatWith(kTrialBattleTitleFormat, TextTable::GetText(Txt::TrialBattleTitle),
+    const std::string title = TextTable::FormatWith(kBattleChallengeFormat, TextTable::GetText(Txt::BattleChallenge),
                                                     DungeonManager::GetStageTitle(id, beaten + 1, layers));
     auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
     battle.StartBattle(title, player, {enemy}, nullptr);

@@ -61,7 +61,7 @@ TEST_F(MainActions, TrialStageSavesPaysAndFightsTheStageBeast) {
     ASSERT_TRUE(battle().IsOpen());
     const auto [id, beaten, layers] = Dungeon().GetTrialInfo();
     EXPECT_EQ(test::TextOf(&battle().node(), BattleUI::kTitlePath),
-              TextTable::FormatWith(MainFunUI::kTrialBattleTitleFormat, TextTable::GetText(Txt::TrialBattleTitle),
+              TextTable::FormatWith(MainFunUI::kBattleChallengeFormat, TextTable::GetText(Txt::BattleChallenge),
                                     DungeonManager::GetStageTitle(id, beaten + 1, layers)));
     EXPECT_EQ(battle().EnemyCount(), 1u);
     EXPECT_EQ(battle().GetCurrentEnemy().name, Dungeon().GetConfig().yaoshou_name);
