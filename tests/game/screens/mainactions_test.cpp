@@ -9,6 +9,7 @@
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
 #include "game/items/GfManager.h"
+#include "game/items/ui/EqmListUI.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/ui/MainFunUI.h"
 #include "game/shell/TextTable.h"
@@ -277,6 +278,23 @@ TEST_F(MainActions, SlotPickPutsOnReplacesTakesOffOrRefuses) {
     EXPECT_EQ(panel().OnEqmPicked(EqmSlot::wuqi, blade->GetId(), {blade}), 0);
     EXPECT_EQ(LastNotice(), TextTable::Format(Txt::EqmTakenOff, n));
     EXPECT_EQ(player().GetEquippedEqm(s), nullptr);
+}
+
+TEST_F(MainActions, SlotButtonOpensTheSlotsListOnceUnlocked) {
+    auto& list = h.gm().GetPanelAs<EqmListUI>(PanelId::eqmlistui);
+    player().SetLvl(0, 1);
+    panel().PickEqmSlot(EqmSlot::wuqi);
+    EXPECT_FALSE(list.IsOpen()) << "a locked slot does nothing";
+
+    player().SetLvl(1, 1);
+    panel().PickEqmSlot(EqmSlot::wuqi);
+    ASSERT_TRUE(list.IsOpen());
+    ASSERT_TRUE(list.onEqmSelEvent);
+    auto sword = h.data().eqmManager.CreateEqm(true);
+    sword->SetSlot(EqmSlot::wuqi);
+    EXPECT_EQ(list.onEqmSelEvent({sword}), 0);
+    ASSERT_NE(player().GetEquippedEqm(static_cast<int32_t>(EqmSlot::wuqi)), nullptr);
+    EXPECT_EQ(player().GetEquippedEqm(static_cast<int32_t>(EqmSlot::wuqi))->GetId(), sword->GetId());
 }
 
 }  // namespace
