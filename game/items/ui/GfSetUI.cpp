@@ -204,14 +204,12 @@ void GfSetUI::UnequipPrompt() {
 
 void GfSetUI::HelpCLick() {
     PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
     auto player = CurrentPlayer();
-    if (!gm || !player || !gf) return;
+    if (!player || !gf) return;
     const ResAddRateConfig r = player->CalcGfRate(*gf);
-    gm->GetHelpUI().ShowHelp(TextTable::Format(Txt::GfRateHelp, Util::FormatNum(r.gf_cur_an),
-                                               Util::FormatNum(r.gf_init_an), GfManager::FormatAttrValue(r.gf_rate, false),
-                                               Util::FormatNum(r.lg_xiaolv), Util::FormatNum(r.lh_addrate),
-                                               Util::FormatNum(r.zcrate)));
+    HelpUI::ShowHelp(TextTable::Format(Txt::GfRateHelp, Util::FormatNum(r.gf_cur_an), Util::FormatNum(r.gf_init_an),
+                                       GfManager::FormatAttrValue(r.gf_rate, false), Util::FormatNum(r.lg_xiaolv),
+                                       Util::FormatNum(r.lh_addrate), Util::FormatNum(r.zcrate)));
 }
 
 }  // namespace lingtai
