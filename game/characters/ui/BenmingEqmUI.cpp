@@ -93,11 +93,11 @@ void BenmingEqmUI::Refresh() {
     const TierInfo tier = player->GetBenmingLvl();
     const int32_t L = tier.lvl;
     lvlText->SetText(
-        TextTable::FormatWith(kLvlFormat, Label(TextTable::GetText(Txt::BenmingEqmLvl), EqmManager::GetGradeName(L))));
+        TextTable::FormatWith(kLvlFormat, Label(TextTable::GetText(Txt::BenMingLvl), EqmManager::GetGradeName(L))));
     lvlUpCaption->SetText(
         TextTable::Format(Txt::BenmingEqmLvlUp, EqmManager::GetGradeName(L), EqmManager::GetGradeName(L + 1)));
     if (!tier.complete) {
-        lvlUpCost->SetText(TextTable::GetText(Txt::BenmingEqmNotFull));
+        lvlUpCost->SetText(TextTable::GetText(Txt::BenMingNotFull));
         lvlUp->SetInteractable(false);
     } else if (player->GetJingjie().biglvl < L + 1) {
         lvlUpCost->SetText(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(L + 1)));
@@ -128,13 +128,13 @@ void BenmingEqmUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
                                     [](const auto& p) { return p->GetQuality() == kBestQuality; });
     auto& r = cell.GetParts<Row>();
     r.name->SetText(EqmManager::GetSlotName(s));
-    r.devourCaption->SetText(TextTable::Format(Txt::BenmingEqmDevour, EqmManager::GetGradeSlotText(L, s)));
-    r.devourCount->SetText(TextTable::FormatWith(kCountFormat, TextTable::GetText(Txt::BenmingEqmDevourable),
+    r.devourCaption->SetText(TextTable::Format(Txt::BenMingPick, EqmManager::GetGradeSlotText(L, s)));
+    r.devourCount->SetText(TextTable::FormatWith(kCountFormat, TextTable::GetText(Txt::BenMingCandidates),
                                                  static_cast<int64_t>(pieces.size())));
     r.bestCount->SetText(
         TextTable::FormatWith(kCountFormat, EqmManager::GetQualityName(kBestQuality), static_cast<int64_t>(best)));
     const double need = track.GetLvlNeed().need;
-    MainFunUI::SetProgressBar(r.bar, Txt::BenmingEqmProgress, track.GetExp(), need);
+    MainFunUI::SetProgressBar(r.bar, Txt::BenMingProgress, track.GetExp(), need);
     r.devour->SetInteractable(track.GetExp() < need);
 }
 

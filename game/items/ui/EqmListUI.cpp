@@ -10,6 +10,7 @@
 #include "game/items/EqmManager.h"
 #include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/ListItemData.h"
@@ -192,7 +193,7 @@ void EqmListUI::OnUpdateSlotRow(ListCell& cell, ListItemData& row) {
 void EqmListUI::OnUpdateEqmRow(ListCell& cell, ListItemData& row) {
     const EqmData& piece = PieceOf(row);
     auto& r = cell.GetParts<EqmRow>();
-    r.name->SetText(piece.GetName());
+    r.name->SetText(piece.IsPerfect() ? GfListUI::FormatPerfectName(piece.GetName()) : piece.GetName());
     r.grade->SetText(EqmManager::GetGradeQualityText(piece.GetGrade(), piece.GetQuality()));
     r.attrs->SetText(GetEqmAttrsText(piece));
     auto* gm = GameManager::Instance();
@@ -274,7 +275,7 @@ void EqmListUI::EnhancePrompt(const std::shared_ptr<EqmData>& piece) {
     const EqmEnhanceCost cost = GetEnhanceCost(piece->GetGrade());
     if (gm->GetGameData().itemManager.GetItemCount(cost.item, cost.lvl) < cost.count) return;
     TipsBoxInfo info;
-    info.des = TextTable::Format(Txt::EqmEnhanceQuestion, piece->GetName());
+    info.des = TextTable::Format(Txt::EnhanceQuestion, piece->GetName());
     info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
     info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
     info.onClickEvent = [this, piece, cost](int32_t button) {
@@ -286,7 +287,7 @@ void EqmListUI::EnhancePrompt(const std::shared_ptr<EqmData>& piece) {
         piece->SetPerfect(true);
         data.itemManager.TakeItem(cost.item, cost.lvl, cost.count);
         RefreshCells();
-        Notice(TextTable::GetText(Txt::EqmEnhanceDone));
+        Notice(TextTable::GetText(Txt::EnhanceDone));
         if (piece->GetQuality() == EqmManager::GetMaxQuality())
             data.achieveManager.AddAchieveProgress(AchieveType::qh_eqm, 1);
         return 0;

@@ -60,7 +60,7 @@ TEST_F(BenmingEqmPanel, PickingOpensTheListForTheSlotAndDevoursTheChosenPieces) 
     ListCell* row = Cell(static_cast<int64_t>(EqmSlot::hujia));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(TextOf(&row->node(), BenmingEqmUI::kCellDevourCount),
-              TextTable::GetText(Txt::BenmingEqmDevourable) + " 2");
+              TextTable::GetText(Txt::BenMingCandidates) + " 2");
 
     ClickRow(static_cast<int64_t>(EqmSlot::hujia), BenmingEqmUI::kClickPick);
     ASSERT_TRUE(list().IsOpen());
@@ -126,7 +126,7 @@ TEST_F(BenmingEqmPanel, TheLevelUpNeedsEveryTrackFullTheRealmAndItsPrice) {
     EXPECT_EQ(price.ToString(),
               Util::ToBigNum(h.data().peoManager.GetRealmLingshi(1) * static_cast<double>(0.12f)).ToString());
     panel().Open();
-    EXPECT_EQ(TextOf(BenmingEqmUI::kLvlUpCostPath), TextTable::GetText(Txt::BenmingEqmNotFull));
+    EXPECT_EQ(TextOf(BenmingEqmUI::kLvlUpCostPath), TextTable::GetText(Txt::BenMingNotFull));
     EXPECT_FALSE(Interactable(BenmingEqmUI::kLvlUpPath));
 
     FillAll(0);
