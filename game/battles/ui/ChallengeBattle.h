@@ -1,0 +1,26 @@
+#pragma once
+// How the solo challenges (tower, tribulation, boss, ladder, veins) put one
+// fight on the battle panel: the title, the player's fighter and one enemy,
+// the timed rule for the boss, a callback as soon as the duel is decided and
+// one when the player closes the panel. The fighters are the caller's and
+// must outlive the fight.
+#include "game/characters/BattleUnit.h"
+
+#include <functional>
+#include <string>
+
+namespace lingtai {
+
+class ChallengeBattle {
+public:
+    using Result = std::function<void(int wins, int count)>;
+
+    ChallengeBattle() = delete;
+
+    static void Start(const std::string& title, BattleUnit& player, BattleUnit& enemy, bool timed, Result onFinish,
+                      Result onClose);
+    // The damage of the last timed fight.
+    static double GetBossDamage();
+};
+
+}  // namespace lingtai
