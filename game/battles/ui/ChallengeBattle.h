@@ -3,7 +3,7 @@
 // fight on the battle panel: the title, the player's fighter and one enemy,
 // the timed rule for the boss, a callback as soon as the duel is decided and
 // one when the player closes the panel. The fighters are the caller's and
-// must outlive the fight.
+// are copied by the battle panel.
 #include "game/characters/BattleUnit.h"
 
 #include <functional>
@@ -17,7 +17,7 @@ public:
 
     ChallengeBattle() = delete;
 
-    static void Start(const std::string& title, BattleUnit& player, BattleUnit& enemy, bool timed, Result onFinish,
+    static void Start(const std::string& title, const BattleUnit& player, const BattleUnit& enemy, bool timed, Result onFinish,
                       Result onClose);
     // The damage of the last timed fight.
     static double GetBossDamage();

@@ -2,6 +2,8 @@
 // stage enemies) and the panel's challenges, pills, rewards and countdown.
 #include "game/battles/ui/TianJieUI.h"
 
+#include "game/battles/ui/BattleUI.h"
+
 #include "engine/core/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "game/characters/EnemyGenerator.h"
@@ -12,6 +14,7 @@
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
 #include "game/state/GlobalData.h"
+#include "tests/support/Champion.h"
 #include "tests/support/PanelTest.h"
 
 #include <gtest/gtest.h>
@@ -207,12 +210,32 @@ TEST_F(TianjiePanel, HandlersRefuseWhatTheirButtonsWouldNotOffer) {
     EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::DeadNotice));
 }
 
-TEST_F(TianjiePanel, ChallengeOnTheBattlePanelSettlesTheDeathFirst) {
+TEST_F(TianjiePanel, ChallengeOnTheBattlePanelSettlesTheDeathBeforeThePlayback) {
     panel().Open();
     ASSERT_FALSE(SlotSaved());
     panel().OnChallengeClick();
+    auto& battle = h.gm().GetPanelAs<BattleUI>(PanelId::battleui);
+    ASSERT_TRUE(battle.IsOpen());
     EXPECT_TRUE(player().IsDead());
     EXPECT_TRUE(SlotSaved());
+    EXPECT_FALSE(box().IsOpen()) << "the result waits for the battle panel to close";
+    battle.OnCloseClick();
+    ASSERT_TRUE(box().IsOpen());
+    box().OnTipsButton(0);
+    EXPECT_FALSE(panel().IsOpen());
+}
+
+TEST_F(TianjiePanel, WonChallengeOnTheBattlePanelRestartsTheCountdownWhenClosed) {
+    test::MakeChampion(player());
+    panel().Open();
+    panel().OnChallengeClick();
+    auto& battle = h.gm().GetPanelAs<BattleUI>(PanelId::battleui);
+    ASSERT_TRUE(battle.IsOpen());
+    EXPECT_FALSE(player().IsDead());
+    EXPECT_EQ(player().GetTianjieStage(), 0) << "settled when the panel closes";
+    battle.OnCloseClick();
+    EXPECT_EQ(player().GetTianjieStage(), 1);
+    EXPECT_EQ(player().GetTianjieCountdown(), player().GetTianjiePeriod());
 }
 
 }  // namespace
