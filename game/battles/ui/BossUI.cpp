@@ -20,6 +20,7 @@
 #include "game/state/GameData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lingtai {
 
@@ -57,26 +58,26 @@ BossFaillInfo BossUI::CalcBossReward(double damage, PeoManager& roster) {
     const int32_t n = static_cast<int32_t>(t.size());
     int32_t i = n - 1;
     while (i >= 0 && !(t[static_cast<size_t>(i)] <= damage)) --i;
-    if (i < 0) return {1, 1, 1, 1, -1};
+    if (i < 0) return {BigNum::FromLong(1), 1, 1, 1, -1};
     const double lo = t[static_cast<size_t>(i)];
     const double hi = i < n - 1 ? t[static_cast<size_t>(i + 1)] : 2 * lo;
     const float u = static_cast<float>(std::min((damage - lo) / (hi - lo), 1.0));
     const double f = static_cast<double>(GetTierRate(i).first);
-    const int64_t l0 = static_cast<int64_t>(roster.GetRealmLingshi(i) * f);
+    const double l0 = std::trunc(roster.GetRealmLingshi(i) * f);
     const int64_t g0 = GfManager::GetGfqhReward(i, 1).second;
     const int64_t e0 = EqmManager::GetEqmqhReward(i, 1).second;
-    int64_t l1 = 2 * l0;
+    double l1 = 2 * l0;
     int64_t g1 = 2 * g0;
     int64_t e1 = 2 * e0;
     if (i < n - 1) {
-        l1 = static_cast<int64_t>(roster.GetRealmLingshi(i + 1) * f);
+        l1 = std::trunc(roster.GetRealmLingshi(i + 1) * f);
         g1 = GfManager::GetGfqhReward(i + 1, 1).second;
         e1 = EqmManager::GetEqmqhReward(i + 1, 1).second;
     }
     const int64_t x0 = GetTierRate(i).second;
     const int64_t x1 = GetTierRate(i + 1).second;
     BossFaillInfo r;
-    r.ls = static_cast<int64_t>(u * static_cast<float>(l1 - l0) + static_cast<float>(l0));
+    r.ls = Util::ToBigNum(static_cast<double>(u * static_cast<float>(l1 - l0) + static_cast<float>(l0)));
     r.xy = static_cast<int64_t>(u * static_cast<float>(x1 - x0) + static_cast<float>(x0));
     r.gf_qh_sp = StoneCount(u, g0, g1);
     r.eqm_qh_sp = StoneCount(u, e0, e1);
@@ -159,7 +160,7 @@ void BossUI::OnFightClosed() {
     if (!player) return;
     const double damage = ChallengeBattle::GetBossDamage();
     const BossFaillInfo r = CalcBossReward(damage, data.peoManager);
-    player->AddMoney(CurrencyType::lingshi, BigNum::FromLong(r.ls));
+    player->AddMoney(CurrencyType::lingshi, r.ls);
     player->AddMoney(CurrencyType::xianyu, BigNum::FromLong(r.xy));
     std::string lines;
     for (auto [item, count] : {std::pair{ItemId::stuff_gfqh, r.gf_qh_sp}, {ItemId::stuff_eqmqh, r.eqm_qh_sp}}) {
@@ -169,7 +170,7 @@ void BossUI::OnFightClosed() {
     if (TipsBoxUI* box = gm->GetTipsBox()) {
         TipsBoxInfo info;
         info.des = TextTable::Format(Txt::BossResult, fight->jingjie.name, Util::FormatDouble(damage),
-                                     PeoManager::GetJingjieName(r.hurtlvl), Util::FormatLong(r.ls), r.xy, lines);
+                                     PeoManager::GetJingjieName(r.hurtlvl), Util::FormatBigNum(r.ls), r.xy, lines);
         info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
         info.onClickEvent = [this](int32_t button) {
             if (button != 0) return 1;

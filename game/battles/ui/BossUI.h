@@ -5,6 +5,7 @@
 // Time stands still while the boss panel is open.
 #include "game/characters/BattleUnit.h"
 #include "game/characters/JingjieInfo.h"
+#include "game/shell/BigNum.h"
 #include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
@@ -24,9 +25,10 @@ namespace lingtai {
 class GameData;
 class PeoManager;
 
-// The reward of one boss fight.
+// The reward of one boss fight. The spirit stones of the top realms run past
+// 64 bits, so they are a big number like every purse.
 struct BossFaillInfo {
-    int64_t ls = 0;
+    BigNum ls = BigNum::FromLong(0);
     int64_t xy = 0;
     int64_t gf_qh_sp = 0;
     int64_t eqm_qh_sp = 0;
