@@ -18,3 +18,5 @@ fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ChallengesJourney.PanelsShowEveryTextWhole'
+echo "challenge panel pictures in $out"

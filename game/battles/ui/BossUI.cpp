@@ -141,7 +141,6 @@ void BossUI::StartBossFight() {
     data.AddBossCount();
     auto f = std::make_unique<Fight>();
     f->player = PeoManager::MakeBattleUnit(*player);
-    f->player.side = BattleSide::left;
     f->jingjie = player->GetJingjie();
     f->boss = MakeBoss(f->player);
     fight = std::move(f);

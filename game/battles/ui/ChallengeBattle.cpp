@@ -1,6 +1,7 @@
 #include "game/battles/ui/ChallengeBattle.h"
 
 #include "game/battles/ui/BattleUI.h"
+#include "game/characters/PeoManager.h"
 #include "game/shell/ui/GameManager.h"
 
 #include <vector>
@@ -15,6 +16,11 @@ void ChallengeBattle::Start(const std::string& title, const BattleUnit& player, 
     battle.TimedMode = timed;
     if (!battle.StartBattle(title, player, std::vector<BattleUnit>{enemy}, std::move(onFinish))) return;
     battle.OnCloseEvent = std::move(onClose);
+}
+
+bool ChallengeBattle::QuickDuel(BattleUnit player, BattleUnit enemy) {
+    std::vector<HurtInfo> hits;
+    return PeoManager::SimulateDuel(player, enemy, hits);
 }
 
 double ChallengeBattle::GetBossDamage() {

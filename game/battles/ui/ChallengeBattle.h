@@ -19,6 +19,8 @@ public:
 
     static void Start(const std::string& title, const BattleUnit& player, const BattleUnit& enemy, bool timed, Result onFinish,
                       Result onClose);
+    // A quick fight with no playback: true when the player won.
+    static bool QuickDuel(BattleUnit player, BattleUnit enemy);
     // The damage of the last timed fight.
     static double GetBossDamage();
 };

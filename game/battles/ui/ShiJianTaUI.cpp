@@ -15,6 +15,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
@@ -35,10 +36,7 @@ struct FloorRow : ListCell::Parts {
     eng::Node* locked = nullptr;
 };
 
-GameData* Data() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
+GameData* Data() { return CurrentGameData(); }
 
 int32_t FloorRealm(int32_t f) { return (f - 1) / ShiJianTaUI::kFloorsPerRealm; }
 
@@ -135,12 +133,7 @@ void ShiJianTaUI::Refresh() {
     if (!player) return;
     const int32_t p = player->GetShiJianTaFloor();
     const int32_t n = std::min(p + 1, GetFloorCount());
-    rows.clear();
-    for (int32_t f = n; f >= 1; --f) {
-        auto r = std::make_shared<ListItemData>();
-        r->SetId(f);
-        rows.push_back(std::move(r));
-    }
+    rows = IdRows(n, 1);
     listView->SetData(rows, true);
     headerText->SetText(Label(TextTable::GetText(Txt::TowerPassedLabel),
                               TextTable::FormatWith(kCountFormat, p, GetFloorCount())));
@@ -189,13 +182,10 @@ void ShiJianTaUI::StartFloorFight(int32_t floor, bool quick) {
     auto f = std::make_unique<Fight>();
     f->floor = floor;
     f->player = PeoManager::MakeBattleUnit(*player);
-    f->player.side = BattleSide::left;
     f->enemy = MakeFloorEnemy(floor);
     f->title = TextTable::Format(Txt::TowerFloor, floor);
     if (quick) {
-        std::vector<HurtInfo> hits;
-        const bool won = PeoManager::SimulateDuel(f->player, f->enemy, hits);
-        OnFloorResult(floor, won, f->title);
+        OnFloorResult(floor, ChallengeBattle::QuickDuel(f->player, f->enemy), f->title);
         return;
     }
     fight = std::move(f);

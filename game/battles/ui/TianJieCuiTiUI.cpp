@@ -15,6 +15,7 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
@@ -34,10 +35,7 @@ struct PartRow : ListCell::Parts {
     eng::Text* caption = nullptr;
 };
 
-GameData* Data() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
+GameData* Data() { return CurrentGameData(); }
 
 int64_t ToLong(const BigNum& v) {
     const double d = Util::BigNumToDouble(v);
@@ -98,12 +96,7 @@ void TianJieCuiTiUI::BindRow(ListCell& cell) {
 }
 
 void TianJieCuiTiUI::Open() {
-    rows.clear();
-    for (int k = 0; k < kParts; ++k) {
-        auto r = std::make_shared<ListItemData>();
-        r->SetId(k);
-        rows.push_back(std::move(r));
-    }
+    rows = IdRows(0, kParts - 1);
     listView->SetData(rows, true);
     Refresh();
     BaseUI::Open();

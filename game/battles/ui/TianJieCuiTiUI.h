@@ -49,7 +49,7 @@ public:
     static constexpr const char* kRowUpChild = "up";
 
     static constexpr std::string_view kMoneyFormat = "{0}    {1}";
-    static constexpr std::string_view kCaptionFormat = "{0}  {1}";
+    static constexpr std::string_view kCaptionFormat = "{0}\n{1}";
     static constexpr std::string_view kStoneFormat = "{0} {1}";
 
     struct PartUpCost {

@@ -96,13 +96,12 @@ void TianJieRecordUI::Refresh(bool scrollToTop) {
     GameData& data = gm->GetGameData();
     auto player = data.GetPlayer();
     if (!player) return;
+    const int32_t start = PeoManager::GetTianjieStartLvl();
     rows.clear();
+    if (player->GetBigLvl() >= start) rows = IdRows(start, player->GetBigLvl());
     int64_t records = 0;
     double bonus = 0;
-    for (int32_t r = PeoManager::GetTianjieStartLvl(); r <= player->GetBigLvl(); ++r) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(r);
-        rows.push_back(std::move(row));
+    for (int32_t r = start; r <= player->GetBigLvl(); ++r) {
         const int32_t e = player->GetTianjieStageOf(r);
         records += e;
         bonus += PeoManager::GetTianjieRecordBonus(r, e);

@@ -15,6 +15,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
@@ -43,10 +44,7 @@ constexpr std::array<PillRow, TianJieUI::kItemSlots> kPills = {{
     {AttrType::mingzhong, ItemId::dy_tj_mz},
 }};
 
-GameData* Data() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
+GameData* Data() { return CurrentGameData(); }
 
 }  // namespace
 
@@ -237,26 +235,20 @@ void TianJieUI::OnChallengeClick() {
     StartTianjie(false, false);
 }
 
-void TianJieUI::OnQuickClick() {
-    auto* gm = BeginAction();
-    if (!gm) return;
-    auto player = gm->GetGameData().GetPlayer();
-    if (!player || player->GetTianjieCountdown() < 1) {
-        Refresh();
-        return;
-    }
-    StartTianjie(true, false);
-}
+void TianJieUI::OnQuickClick() { QuickChallenge(false); }
 
-void TianJieUI::OnQuickExtendClick() {
+void TianJieUI::OnQuickExtendClick() { QuickChallenge(true); }
+
+void TianJieUI::QuickChallenge(bool extend) {
     auto* gm = BeginAction();
     if (!gm) return;
     auto player = gm->GetGameData().GetPlayer();
+    // The quick fights are for a tribulation not yet due; once it is, only a repaint.
     if (!player || player->GetTianjieCountdown() < 1) {
         Refresh();
         return;
     }
-    StartTianjie(true, true);
+    StartTianjie(true, extend);
 }
 
 void TianJieUI::OnRecordClick() {
@@ -277,7 +269,6 @@ void TianJieUI::StartTianjie(bool quick, bool extend) {
     const int32_t big = player->GetBigLvl();
     const int32_t stage = player->GetTianjieStage();
     ctx->player = PeoManager::MakeBattleUnit(*player);
-    ctx->player.side = BattleSide::left;
     ApplyTianjieItems(*player, ctx->player);
     ctx->enemy = MakeTianjieEnemy(big, stage);
     ctx->enemy.side = BattleSide::right;
@@ -288,8 +279,7 @@ void TianJieUI::StartTianjie(bool quick, bool extend) {
     player->ClearTianjieItemUses();
 
     if (quick) {
-        std::vector<HurtInfo> hits;
-        const bool won = PeoManager::SimulateDuel(ctx->player, ctx->enemy, hits);
+        const bool won = ChallengeBattle::QuickDuel(ctx->player, ctx->enemy);
         if (!won) {
             player->RecordDeath();
             data->Save();

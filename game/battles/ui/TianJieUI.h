@@ -49,7 +49,7 @@ public:
     static constexpr std::string_view kTitleFormat = "{0} {1} {2}";
     static constexpr std::string_view kNameRealmFormat = "{0} {1}";
     static constexpr std::string_view kBattleTitleFormat = "{0}: {1}";
-    static constexpr std::string_view kItemAttrFormat = "{0} +{1}";
+    static constexpr std::string_view kItemAttrFormat = "{0} {1}";
     static constexpr std::string_view kItemStockFormat = "{0} {1}";
     static constexpr std::string_view kLinesFormat = "{0}\n{1}";
 
@@ -108,6 +108,7 @@ private:
         BattleUnit enemy;
     };
 
+    void QuickChallenge(bool extend);
     void ShowBox(const std::string& body, bool closePanel);
     void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 

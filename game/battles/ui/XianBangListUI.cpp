@@ -21,6 +21,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
@@ -56,10 +57,7 @@ struct OpponentRow : ListCell::Parts {
     eng::Text* figures = nullptr;
 };
 
-GameData* Data() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
+GameData* Data() { return CurrentGameData(); }
 
 }  // namespace
 
@@ -161,13 +159,7 @@ void XianBangListUI::Open() {
     GameData* data = Data();
     auto player = data ? data->GetPlayer() : nullptr;
     realmRows.clear();
-    if (player) {
-        for (int32_t r = player->GetBigLvl(); r >= 0; --r) {
-            auto row = std::make_shared<ListItemData>();
-            row->SetId(r);
-            realmRows.push_back(std::move(row));
-        }
-    }
+    if (player) realmRows = IdRows(player->GetBigLvl(), 0);
     SelectRealmAt(0);
     RefreshOpponents(true);
     realmList->SetData(realmRows, true);
@@ -326,7 +318,6 @@ void XianBangListUI::OnOpponentClick(ListCell&, ListItemData& row) {
     f->position = o->GetPosition();
     f->realm = r;
     f->player = PeoManager::MakeBattleUnit(*player);
-    f->player.side = BattleSide::left;
     f->enemy = MakeRankOpponentUnit(*o);
     fight = std::move(f);
     Fight* shown = fight.get();

@@ -97,12 +97,7 @@ void LingMaiUI::Refresh(bool scrollToTop) {
     if (!player) return;
     const int32_t v = player->GetLingMaiCount();
     const int32_t top = std::min(GetVeinLimit(), v + 1);
-    rows.clear();
-    for (int32_t k = top; k >= 1; --k) {
-        auto r = std::make_shared<ListItemData>();
-        r->SetId(k);
-        rows.push_back(std::move(r));
-    }
+    rows = IdRows(top, 1);
     listView->SetData(rows, scrollToTop);
 
     AttrDict dict;
@@ -154,12 +149,10 @@ void LingMaiUI::ChallengeVein(int32_t vein, bool quick) {
     if (!player) return;
     auto f = std::make_unique<Fight>();
     f->player = PeoManager::MakeBattleUnit(*player);
-    f->player.side = BattleSide::left;
     f->guardian = MakeGuardian(vein);
     f->veinName = GetVeinName(vein);
     if (quick) {
-        std::vector<HurtInfo> hits;
-        OnChallengeResult(PeoManager::SimulateDuel(f->player, f->guardian, hits), f->veinName);
+        OnChallengeResult(ChallengeBattle::QuickDuel(f->player, f->guardian), f->veinName);
         return;
     }
     fight = std::move(f);
