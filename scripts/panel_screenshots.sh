@@ -20,3 +20,5 @@ LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='GfJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='PossessionsJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ChallengesJourney.PanelsShowEveryTextWhole'
+echo "challenge panel pictures in $out"
