@@ -10,6 +10,7 @@
 #include "game/items/EqmManager.h"
 #include "game/items/GfManager.h"
 #include "game/items/ItemManager.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/shell/ListItemData.h"
@@ -192,7 +193,7 @@ void EqmListUI::OnUpdateSlotRow(ListCell& cell, ListItemData& row) {
 void EqmListUI::OnUpdateEqmRow(ListCell& cell, ListItemData& row) {
     const EqmData& piece = PieceOf(row);
     auto& r = cell.GetParts<EqmRow>();
-    r.name->SetText(piece.GetName());
+    r.name->SetText(piece.IsPerfect() ? GfListUI::FormatPerfectName(piece.GetName()) : piece.GetName());
     r.grade->SetText(EqmManager::GetGradeQualityText(piece.GetGrade(), piece.GetQuality()));
     r.attrs->SetText(GetEqmAttrsText(piece));
     auto* gm = GameManager::Instance();

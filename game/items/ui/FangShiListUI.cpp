@@ -138,6 +138,7 @@ void FangShiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     r.overlay->SetActive(!isGood || good.GetCount() == 0);
     r.sold->SetActive(isGood);
     r.unlock->node().SetActive(!isGood);
+    r.goods->node().SetActive(isGood);
     r.name->SetText(isGood ? ItemManager::GetItemConfig(item, lvl).GetName() : std::string());
     r.count->SetText(isGood ? TextTable::FormatWith(kCountFormat, Util::FormatNum(static_cast<double>(good.GetCount())))
                             : std::string());
@@ -157,12 +158,12 @@ void FangShiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     const bool sellTab = board->GetKind() == FangShiKind::sell;
     r.goodsLabel->SetText(sellTab ? TextTable::GetText(Txt::Sell) : TextTable::GetText(Txt::Buy));
     if (sellTab) {
-        r.price->SetText(TextTable::FormatBigNumStyled(good.GetAmount(), false));
+        r.price->SetText(Label(TextTable::GetCurrencyName(CurrencyType::lingshi), TextTable::FormatBigNumStyled(good.GetAmount(), false)));
         r.goods->SetInteractable(owned >= good.GetCount());
         r.owned->SetText(Label(TextTable::GetText(Txt::MarketOwned), TextTable::FormatLongStyled(owned, owned < good.GetCount())));
     } else {
         r.goods->SetInteractable(lingshi >= good.GetAmount());
-        r.price->SetText(TextTable::FormatBigNumStyled(good.GetAmount(), lingshi < good.GetAmount()));
+        r.price->SetText(Label(TextTable::GetCurrencyName(CurrencyType::lingshi), TextTable::FormatBigNumStyled(good.GetAmount(), lingshi < good.GetAmount())));
         r.owned->SetText(Label(TextTable::GetText(Txt::MarketOwned), TextTable::FormatLongStyled(owned, false)));
     }
 }
@@ -234,7 +235,7 @@ void FangShiListUI::RefreshGoods() {
     board->RefillGoods();
     LoadTab();
     Refresh();
-    Notice(TextTable::GetText(Txt::MarketRefreshed));
+    Notice(TextTable::GetText(Txt::RefreshDone));
 }
 
 void FangShiListUI::OnCloseClick() {

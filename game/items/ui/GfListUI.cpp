@@ -20,6 +20,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/ui/ListView.h"
@@ -32,11 +33,6 @@
 namespace lingtai {
 
 namespace {
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
 
 int64_t SortKey(const PeoInfo& player, const GfData& gf) {
     return (gf.IsZiChuang() ? 100000000 : 0) + (player.IsGfEquipped(gf.GetId()) ? 200000000 : 0) + gf.GetQuality();
@@ -124,7 +120,7 @@ void GfListUI::Open() {
 }
 
 void GfListUI::OpenGfList(std::string_view title, bool select, int32_t maxSel, int32_t grade) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     confirmBtn->node().SetActive(false);
     onGfSelEvent = nullptr;
@@ -171,7 +167,7 @@ void GfListUI::ShowGradeTitles() {
 }
 
 void GfListUI::RefreshItems(bool top, bool clearSelection) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     GfList list;
     player->FindOwnedGf(GetSelectedGrade(), &list, false);
@@ -216,7 +212,7 @@ void GfListUI::BindGradeRow(ListCell& cell) {
 }
 
 void GfListUI::UpdateGradeRow(ListCell& cell, ListItemData& row) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     auto& r = cell.GetParts<GradeRow>();
     const auto grade = static_cast<int32_t>(row.GetId());
@@ -246,7 +242,7 @@ void GfListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
 
 void GfListUI::UpdateGfRow(ListCell& cell, GfData& gf) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     auto& r = cell.GetParts<GfRow>();
     const int32_t grade = gf.GetGrade();
@@ -337,7 +333,7 @@ void GfListUI::OnGfCellClick(ListCell&, GfData& technique, int32_t action) {
 }
 
 void GfListUI::SelectRow(GfData& gf) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     if (player->IsGfEquipped(gf.GetId())) {
         Notice(TextTable::GetText(Txt::GfStudiedNoSelect));
@@ -363,7 +359,7 @@ void GfListUI::SelectRow(GfData& gf) {
 
 void GfListUI::ConfirmSelection() {
     PlaySound(SoundId::btn);
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     GfList list;
     for (auto& gf : SelectedGfs())
@@ -388,7 +384,7 @@ void GfListUI::RemoveGf(PeoInfo& player, const std::shared_ptr<GfData>& gf) {
 }
 
 void GfListUI::SellGfs(const GfList& list) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     for (const auto& gf : list) {
         if (player->IsGfEquipped(gf->GetId())) {
@@ -411,7 +407,7 @@ void GfListUI::SellGfs(const GfList& list) {
 void GfListUI::SellAllPrompt() {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player || !gm->GetTipsBox()) return;
     const int32_t grade = GetSelectedGrade();
     GfList all;
@@ -469,7 +465,7 @@ void GfListUI::OnEnhanceConfirm(const std::shared_ptr<GfData>& gf) {
 void GfListUI::MergePrompt() {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player || !gm->GetTipsBox()) return;
     if (player->GetBigLvl() < kMergeBigLvl) {
         Notice(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(kMergeBigLvl)));
@@ -499,7 +495,7 @@ void GfListUI::MergePrompt() {
 
 void GfListUI::OnMergeConfirm(const GfList& top, const GfList& fodder, int32_t n, int32_t grade) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     for (int32_t k = 0; k < n; ++k) top[static_cast<size_t>(k)]->SetZiChuang(true);
     for (int32_t k = 0; k < 2 * n; ++k) RemoveGf(*player, fodder[static_cast<size_t>(k)]);
@@ -523,7 +519,7 @@ void GfListUI::BuyGfPrompt() {
 
 void GfListUI::OnBuy(int32_t grade, int32_t count) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     GfManager& registry = gm->GetGameData().gfManager;
     for (int32_t k = 0; k < count; ++k) {

@@ -17,6 +17,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/InputNameUI.h"
 #include "game/shell/ui/TipsBoxUI.h"
@@ -27,15 +28,6 @@
 #include <vector>
 
 namespace lingtai {
-
-namespace {
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
-
-}  // namespace
 
 // ---- rules -------------------------------------------------------------------------
 
@@ -111,7 +103,7 @@ bool GfSetUI::RefreshOnTick() {
 }
 
 void GfSetUI::Refresh() {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player || !gf) return;
     const BigNum& jade = player->GetMoney(CurrencyType::xianyu);
     jadeText->SetText(Label(TextTable::GetCurrencyName(CurrencyType::xianyu), jade.ToString()));
@@ -149,7 +141,7 @@ void GfSetUI::OnCloseClick() { CloseAndRefreshBelow(); }
 
 void GfSetUI::BuyLevel() {
     auto* gm = BeginAction();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player || !gf) return;
     LvlExpTrack& track = gf->GetProficiency();
     // A full level has nothing left to buy.
@@ -200,7 +192,7 @@ void GfSetUI::UnequipPrompt() {
     info.onClickEvent = [this](int32_t button) {
         if (button != 0) return 0;
         auto* manager = GameManager::Instance();
-        auto player = Player();
+        auto player = CurrentPlayer();
         if (!manager || !player || !gf) return 0;
         player->UnequipGf(gf->GetId());
         manager->RefreshMainFun();
@@ -212,14 +204,12 @@ void GfSetUI::UnequipPrompt() {
 
 void GfSetUI::HelpCLick() {
     PlaySound(SoundId::btn);
-    auto* gm = GameManager::Instance();
-    auto player = Player();
-    if (!gm || !player || !gf) return;
+    auto player = CurrentPlayer();
+    if (!player || !gf) return;
     const ResAddRateConfig r = player->CalcGfRate(*gf);
-    gm->GetHelpUI().ShowHelp(TextTable::Format(Txt::GfRateHelp, Util::FormatNum(r.gf_cur_an),
-                                               Util::FormatNum(r.gf_init_an), GfManager::FormatAttrValue(r.gf_rate, false),
-                                               Util::FormatNum(r.lg_xiaolv), Util::FormatNum(r.lh_addrate),
-                                               Util::FormatNum(r.zcrate)));
+    HelpUI::ShowHelp(TextTable::Format(Txt::GfRateHelp, Util::FormatNum(r.gf_cur_an), Util::FormatNum(r.gf_init_an),
+                                       GfManager::FormatAttrValue(r.gf_rate, false), Util::FormatNum(r.lg_xiaolv),
+                                       Util::FormatNum(r.lh_addrate), Util::FormatNum(r.zcrate)));
 }
 
 }  // namespace lingtai

@@ -14,6 +14,7 @@
 #include "game/items/ui/GfSetUI.h"
 #include "game/screens/ui/MainFunUI.h"
 #include "game/shell/TextTable.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace lingtai {
-
-namespace {
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
-
-}  // namespace
 
 void StudyGfUI::Init() {
     grid = Bind<eng::GridLayoutGroup>(kGridPath);
@@ -63,7 +55,7 @@ bool StudyGfUI::RefreshOnTick() {
 }
 
 void StudyGfUI::RefreshSlots() {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     const auto [big, small] = player->GetLvlPair();
     const int32_t total = PeoManager::ToTotalLvl(big, small);
@@ -115,7 +107,7 @@ void StudyGfUI::OnBrowseClick() {
 void StudyGfUI::OnSlotClick(int32_t slot) {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player) return;
     const std::pair<int32_t, int32_t> lvl = player->GetLvlPair();
     const auto [ob, os] = GfManager::GetSlotOpenLvl(slot);
@@ -132,7 +124,7 @@ void StudyGfUI::OnSlotClick(int32_t slot) {
 }
 
 int StudyGfUI::OnGfPicked(int32_t slot, std::pair<int32_t, int32_t> lvl, const std::shared_ptr<GfData>& gf) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player || !gf) return 1;
     if (player->IsGfEquipped(gf->GetId())) {
         Notice(TextTable::GetText(Txt::GfAlreadyStudied));

@@ -16,6 +16,7 @@
 #include "game/items/EqmManager.h"
 #include "game/items/ui/EqmListUI.h"
 #include "game/items/ui/GfListUI.h"
+#include "game/items/ui/LianZhiUI.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/ui/GameManager.h"
@@ -282,8 +283,7 @@ void MainFunUI::OpenLianZhi(LianZhiMode mode) {
         Notice(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1)));
         return;
     }
-    // The workshop opens on its own first page until its modes are built.
-    gm->GetPanel(PanelId::lianzhiui).Open();
+    gm->GetPanelAs<LianZhiUI>(PanelId::lianzhiui).OpenLianZhi(mode);
 }
 
 void MainFunUI::HelpCLick(int type) {

@@ -9,6 +9,7 @@
 #include "game/items/EqmManager.h"
 #include "game/items/GfManager.h"
 #include "game/items/ui/EqmListUI.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/AchieveData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
@@ -275,6 +276,8 @@ TEST_F(EqmListPanel, EnhancingTakesTheMaterialOfTheGradeAndMakesThePiecePerfect)
     EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::EnhanceDone));
     EXPECT_EQ(h.data().achieveManager.GetProgress(AchieveType::qh_eqm), 1);
     EXPECT_FALSE(PieceCell(piece->GetId())->node().Find(enhance)->ActiveSelf()) << "a perfect piece has no enhance button";
+    EXPECT_EQ(TextOf(&PieceCell(piece->GetId())->node(), EqmListUI::kCellName),
+              GfListUI::FormatPerfectName(piece->GetName()));
 }
 
 TEST_F(EqmListPanel, ADeadPlayerCanNeitherPickNorSell) {

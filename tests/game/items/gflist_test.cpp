@@ -12,7 +12,7 @@
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/shell/Util.h"
 #include "game/shell/TextTable.h"
-#include "tests/support/PanelTest.h"
+#include "tests/game/items/gf_panel_test.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +25,9 @@ namespace {
 
 using L = GfListUI;
 
-class GfListPanel : public test::PanelTest<GfListUI, PanelId::gflistui> {
+class GfListPanel : public test::GfPanelTest<GfListUI, PanelId::gflistui> {
 protected:
-    // A technique of the player's.
-    std::shared_ptr<GfData> Gf(int32_t grade, int32_t quality, bool zichuang = false) {
-        auto gf = h.data().gfManager.CreateGf(grade);
-        gf->SetQuality(quality);
-        gf->SetZiChuang(zichuang);
-        player().AddOwnedGf(gf->GetId());
-        return gf;
-    }
     void Study(const std::shared_ptr<GfData>& gf, int32_t slot) { player().EquipGf(slot, gf->GetId()); }
-    bool Owned(const std::shared_ptr<GfData>& gf) {
-        const auto& ids = player().GetOwnedGfIds();
-        return std::find(ids.begin(), ids.end(), gf->GetId()) != ids.end() &&
-               h.data().gfManager.Get(gf->GetId()) != nullptr;
-    }
     void Browse() {
         panel().OpenGfList("", false, 1, -1);
         h.Frame();
@@ -54,13 +41,10 @@ protected:
         for (const auto& row : panel().GetGradeListView()->Rows()) ids.push_back(row->GetId());
         return ids;
     }
-    TipsBoxUI& Box() { return *h.gm().GetTipsBox(); }
     void Answer(int32_t button) {
         ASSERT_TRUE(Box().IsOpen());
         Box().OnTipsButton(button);
     }
-    int64_t Lingshi() { return std::stoll(player().GetMoney(CurrencyType::lingshi).ToString()); }
-    int64_t Progress(AchieveType k) { return h.data().achieveManager.GetProgress(k); }
     // Technique rows carry the registry id of their technique.
     std::vector<int64_t> GfIds() {
         std::vector<int64_t> ids;
