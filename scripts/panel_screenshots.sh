@@ -17,4 +17,5 @@ if [ -z "$build" ]; then
 fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ServicesJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"

@@ -69,7 +69,7 @@ void ArchieveListUI::RefreshHeader() {
     auto* gm = GameManager::Instance();
     if (!gm) return;
     const auto [completed, total] = gm->GetGameData().achieveManager.CountCompleted();
-    headerText->SetText(Label(TextTable::GetText(Txt::AchieveHeaderName), TextTable::FormatLongPair(completed, total)));
+    headerText->SetText(Label(TextTable::GetText(Txt::ProgressLabel), TextTable::FormatLongPair(completed, total)));
     listView->RefreshVisibleCells();
 }
 

@@ -130,7 +130,17 @@ void GuaJiSetUI::StartGuaJi() {
 eng::Routine GuaJiSetUI::BeginGuaJi() {
     overlay->SetActive(true);
     if (auto* gm = GameManager::Instance()) {
-        if (!gm->GetGameData().Save()) eng::LogError("idle: the save before quitting failed");
+        GameData& data = gm->GetGameData();
+        if (!data.Save()) {
+            // Quitting now would lose the play since the last save and the
+            // idle time with it: stay in the game and say so.
+            eng::LogError("idle: the save before quitting failed; idling not started");
+            data.tickManager.idleArmed = false;
+            overlay->SetActive(false);
+            countingDown = false;
+            ShowNotice(TextTable::GetText(Txt::IdleSaveFailed), kNoticeSeconds);
+            co_return;
+        }
         // From here on nothing more is saved: this save is the idle's start.
         gm->SetInGame(false);
     }

@@ -61,7 +61,7 @@ TEST_F(AchieveList, OpensWithEveryKindInOrder) {
     ASSERT_EQ(rows.size(), static_cast<size_t>(AchieveType::count));
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(dynamic_cast<AchieveData&>(*rows[i]).GetKind(), static_cast<AchieveType>(i));
-    EXPECT_EQ(Header(), Label(TextTable::GetText(Txt::AchieveHeaderName), TextTable::FormatLongPair(0, 33)));
+    EXPECT_EQ(Header(), Label(TextTable::GetText(Txt::ProgressLabel), TextTable::FormatLongPair(0, 33)));
     // A row with no progress shows its bar toward the first stage.
     EXPECT_TRUE(RowShows(AchieveType::ads, "bar"));
     EXPECT_FALSE(RowShows(AchieveType::ads, "claim"));
@@ -113,7 +113,7 @@ TEST_F(AchieveList, AFullLadderShowsCompletedWithEightMarksAndCounts) {
     EXPECT_EQ(LitStars(kind), 8);
     const int64_t last = std::get<1>(r.GetStageInfo());
     EXPECT_EQ(RowText(kind, "desc"), AchieveManager::GetTexts(kind, last).second);
-    EXPECT_EQ(Header(), Label(TextTable::GetText(Txt::AchieveHeaderName), TextTable::FormatLongPair(1, 33)));
+    EXPECT_EQ(Header(), Label(TextTable::GetText(Txt::ProgressLabel), TextTable::FormatLongPair(1, 33)));
 }
 
 TEST_F(AchieveList, ALevelKindShowsRealmNamesOnItsBar) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,24 @@ TEST_F(IdleSettings, StartArmsSavesCountsDownAndQuits) {
     EXPECT_EQ(shown, want);
     // A second tap while counting down starts nothing more.
     EXPECT_TRUE(panel().IsCountingDown());
+}
+
+TEST_F(IdleSettings, AFailedSaveKeepsThePlayerInTheGame) {
+    ReachIdleRealm();
+    panel().Open();
+    // A folder where the slot file should go: the slot cannot be written.
+    const std::filesystem::path slot = h.dir / GlobalData::GetSlotFileName(h.data().slotIndex);
+    std::filesystem::create_directory(slot);
+    std::ofstream(slot / "keep") << "x";
+    ASSERT_EQ(Tap(GuaJiSetUI::kStartPath), "");
+    h.Frames(2);
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::IdleSaveFailed));
+    h.Frames(6 * 30);
+    EXPECT_FALSE(eng::System::QuitRequested());
+    EXPECT_TRUE(h.gm().IsInGame());
+    EXPECT_FALSE(clock().idleArmed);
+    EXPECT_FALSE(Active(GuaJiSetUI::kOverlayPath));
+    EXPECT_FALSE(panel().IsCountingDown());
 }
 
 }  // namespace
