@@ -123,9 +123,11 @@ void GameSetUI::RedeemGiftCode() {
 
 void GameSetUI::OnSaveClick() {
     auto* gm = GameManager::Instance();
+    // A failed save tells the player itself; only a save that went through
+    // says so here.
     const bool saved = gm && gm->GetGameData().Save();
     PlaySound(SoundId::btn);
-    ShowNotice(saved ? TextTable::GetText(Txt::SetSaved) : TextTable::GetText(Txt::SetSaveFailed), kNoticeSeconds);
+    if (saved) ShowNotice(TextTable::GetText(Txt::SetSaved), kNoticeSeconds);
 }
 
 }  // namespace lingtai

@@ -92,6 +92,8 @@ void GuaJiSetUI::SetOptionToggle(int32_t option, bool on, bool locked, int64_t c
     labels[static_cast<size_t>(option)]->SetText(label);
 }
 
+bool GuaJiSetUI::OnBackKey() { return countingDown || ListPanel::OnBackKey(); }
+
 void GuaJiSetUI::ToggleOption(int32_t option) {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();

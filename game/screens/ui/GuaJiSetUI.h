@@ -48,6 +48,8 @@ public:
     void ToggleOption(int32_t option);
     void StartGuaJi();
 
+    // Once the countdown runs there is no way back: the key does nothing.
+    bool OnBackKey() override;
     bool IsCountingDown() const { return countingDown; }
 
 private:

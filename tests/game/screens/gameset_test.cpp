@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -126,9 +127,14 @@ TEST_F(Settings, SaveButtonReportsSuccessAndFailure) {
     std::filesystem::remove(slot);
     std::filesystem::create_directory(slot);
     std::ofstream(slot / "keep") << "x";
+    auto successes = [&] {
+        const auto n = Notices();
+        return std::count(n.begin(), n.end(), TextTable::GetText(Txt::SetSaved));
+    };
+    const auto before = successes();
     ASSERT_EQ(Tap(GameSetUI::kSavePath), "");
-    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::SetSaveFailed));
-    EXPECT_NE(TextTable::GetText(Txt::SetSaveFailed), TextTable::GetText(Txt::SetSaved));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::SaveFailed));
+    EXPECT_EQ(successes(), before);
 }
 
 TEST_F(Settings, InfoAndVersionLinesAreFilled) {

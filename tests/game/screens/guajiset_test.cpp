@@ -110,6 +110,9 @@ TEST_F(IdleSettings, StartArmsSavesCountsDownAndQuits) {
     h.Frame();
     EXPECT_TRUE(std::filesystem::exists(slot));
     EXPECT_FALSE(h.gm().IsInGame());
+    // The back key cannot close the panel under the countdown.
+    EXPECT_TRUE(h.gm().OnBackKey());
+    EXPECT_TRUE(panel().IsOpen());
 
     std::vector<std::string> shown;
     for (int i = 0; i < 6 * 30 && !eng::System::QuitRequested(); ++i) {
