@@ -135,7 +135,7 @@ void ShiJianTaUI::Refresh() {
     const int32_t n = std::min(p + 1, GetFloorCount());
     rows = IdRows(n, 1);
     listView->SetData(rows, true);
-    headerText->SetText(Label(TextTable::GetText(Txt::AchieveHeaderName),
+    headerText->SetText(Label(TextTable::GetText(Txt::ProgressLabel),
                               TextTable::FormatWith(kCountFormat, p, GetFloorCount())));
     quickButton->node().SetActive(HasQuickFight(player->GetBigLvl(), player->GetLunhuiLvl()));
 }
