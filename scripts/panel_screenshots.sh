@@ -20,6 +20,8 @@ LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ServicesJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='GfJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='PossessionsJourney.PanelsShowEveryTextWhole'
+# The battle panel mid-fight and at its end, the secret-realm map on each floor, the sweep report.
+LINGTAI_SHOTS_DIR="$out" "$build/test_journey" --gtest_filter='DungeonJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ChallengesJourney.PanelsShowEveryTextWhole'
 echo "challenge panel pictures in $out"

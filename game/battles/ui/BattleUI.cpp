@@ -312,20 +312,25 @@ void BattleUI::SpawnFloatingText(eng::Node& parent, float x, float y, float toY,
 
 void BattleUI::SetLog(std::string_view text) {
     log.assign(text);
-    logText->SetText(log);
+    ShowTextAtEnd(*logView, *logText, log);
 }
 
 void BattleUI::AppendLog(std::string_view line) {
     log = TextTable::FormatWith(kLogAppendFormat, log, line);
-    logText->SetText(log);
-    // The content grows with the log, and the view follows its end.
-    eng::Node& content = *logText->node().Parent();
-    logText->node().Rect().ForceRebuild();
-    const float h = logText->PreferredHeight();
-    logText->node().Rect().SetSizeDelta({logText->node().Rect().SizeDelta().x, h});
-    content.Rect().SetSizeDelta({content.Rect().SizeDelta().x, h + 24.f});
-    content.Rect().ForceRebuild();
-    logView->SetVerticalNormalizedPosition(0.f);
+    ShowTextAtEnd(*logView, *logText, log);
+}
+
+void BattleUI::ShowTextAtEnd(eng::ScrollRect& view, eng::Text& text, std::string_view value) {
+    text.SetText(value);
+    // The content (the text's parent) grows with the text, and the view follows its end.
+    eng::Node* content = text.node().Parent();
+    if (!content) return;
+    text.node().Rect().ForceRebuild();
+    const float h = text.PreferredHeight();
+    text.node().Rect().SetSizeDelta({text.node().Rect().SizeDelta().x, h});
+    content->Rect().SetSizeDelta({content->Rect().SizeDelta().x, h + kScrollTextPadding});
+    content->Rect().ForceRebuild();
+    view.SetVerticalNormalizedPosition(0.f);
 }
 
 // ---- handlers ------------------------------------------------------------------------

@@ -59,7 +59,7 @@ public:
 
     // Fixed formats of the panel's composed texts.
     static constexpr std::string_view kBlankText = "";
-    static constexpr std::string_view kMaskText = "???";
+    static constexpr std::string_view kMaskText = "--";
     static constexpr std::string_view kNameFormat = "{0}  {1}";
     static constexpr std::string_view kHpFormat = "{0}/{1}";
     static constexpr std::string_view kAttr1Format = "{0}   {1}   {2}   {3}";
@@ -127,6 +127,10 @@ public:
     // "text a%/b%" with each ratio cut to a whole percent (a ratio that is not
     // a number shows 0).
     static std::string FormatChance(TxtId<0> textId, double a, double b);
+    // A long text in a scroll view (the log, a report): the text and its
+    // content grow to fit it, and the view shows its end.
+    static void ShowTextAtEnd(eng::ScrollRect& view, eng::Text& text, std::string_view value);
+    static constexpr float kScrollTextPadding = 24.f;
 
 private:
     struct UnitWidgets {

@@ -167,14 +167,16 @@ void MainFunUI::Init() {
     // The day slider's start/stop button.
     BindButton(kPausePath, [this] { TogglePause(); });
     // Dungeon actions, revival and the slot picks come with their own rules.
-    for (const char* path : {kExplorePath, kTrialPath, kRingRollPath, kRevivePath})
-        BindButton(path, [this] { NotBuilt(); });
+    BindButton(kExplorePath, [this] { ExploreDungeon(); });
+    BindButton(kTrialPath, [this] { ChallengeTrial(); });
+    BindButton(kRingRollPath, [this] { RollLingHuan(); });
+    BindButton(kRevivePath, [this] { AskRevive(); });
 
     slotGrid = Bind<eng::GridLayoutGroup>(kSlotGridPath);
     for (int s = 0; s < kSlotCount; ++s) {
         SlotWidgets& w = slots[static_cast<size_t>(s)];
         const std::string name = TextTable::FormatWith(kSlotNameFormat, s);
-        w.button = BindButton(slotGrid->node(), name, [this] { NotBuilt(); });
+        w.button = BindButton(slotGrid->node(), name, [this, s] { PickEqmSlot(static_cast<EqmSlot>(s)); });
         w.label = Bind<eng::Text>(w.button->node(), kSlotLabelChild);
         w.name = Bind<eng::Text>(w.button->node(), kSlotItemNameChild);
         w.lock = Bind<eng::Text>(w.button->node(), kSlotLockChild);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ class Text;
 namespace lingtai {
 
 class AptitudeRadar;
+class EqmData;
 class LinggenBar;
 class PeoInfo;
 
@@ -121,6 +123,17 @@ public:
     static constexpr std::string_view kLockFormat = "{0}\n{1}";
     static constexpr std::string_view kSlotLabelFormat = "{0}";
     static constexpr std::string_view kEmptyText = "";
+    static constexpr std::string_view kBattleChallengeFormat = "{0}·{1}";
+    static constexpr std::string_view kRewardLineFormat = "{0} ×{1}";
+    static constexpr std::string_view kRewardSeparatorFormat = "{0}\n{1}";
+    static constexpr std::string_view kRewardBoxFormat = "{0}\n{1}";
+    static constexpr std::string_view kRingRoseFormat = "{0} {1}{2}";
+    static constexpr std::string_view kRingKeptFormat = "{0}{1}";
+    static constexpr std::string_view kReviveCaptionFormat = "{0} {1}";
+    // A roll below the ring's fill lands this far above it instead.
+    static constexpr int64_t kLingHuanBonus = 100;
+    // No piece in the slot.
+    static constexpr int32_t kNoPiece = -1;
 
     PanelId GetPanelId() override { return PanelId::mainfunui; }
     void Init() override;
@@ -160,6 +173,26 @@ public:
     static std::string GainHelpText(PeoInfo& p);
     static std::string BattleHelpText(const PeoInfo& p);
     void TogglePause();
+    void ExploreDungeon();
+    void ChallengeTrial();
+    // The battle panel's close callback of a trial stage fought with `beaten`
+    // stages beaten in realm `id`.
+    void OnTrialBattleClosed(int32_t id, int32_t beaten, int wins, int count);
+    void RollLingHuan();
+    void AskRevive();
+    int32_t OnReviveChoice(int32_t button);
+    void PickEqmSlot(EqmSlot slot);
+    // The equipment list's pick for `slot`, worn `wornId` (kNoPiece: empty)
+    // when the list opened; 0 closes the list.
+    int32_t OnEqmPicked(EqmSlot slot, int32_t wornId, const std::vector<std::shared_ptr<EqmData>>& list);
+
+    // One material reward of a won trial stage: a count drawn from [low, high), or low when equal.
+    struct RewardRow {
+        ItemId item;
+        int32_t low;
+        int32_t high;
+    };
+    static std::vector<RewardRow> GetTrialRewardRows(int32_t id, int32_t beaten);
 
     // Generated opponents, for the panels that fight them.
     static BattleUnit MakeStageEnemy(int32_t big, int32_t stages, int32_t stage);
