@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/battles/SectManager.h"
 #include "game/battles/SectMemberData.h"
+#include "game/battles/ui/BattleUI.h"
 #include "game/battles/ui/SectDaBiUI.h"
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/JingjieInfo.h"
@@ -229,6 +230,19 @@ void SectDaDianUI::OnRowClick(ListCell&, ListItemData& row, int32_t type) {
     // The row's button shows the requirements; a tap that reaches here anyway
     // fights only when every one is met.
     if (!m || !p || !CanPromote(*m, p->GetBigLvl(), t)) return;
+    StartPromotionDuel({m, t}, *p);
+}
+
+void SectDaDianUI::StartPromotionDuel(const PromotionContext& context, const PeoInfo& p) {
+    auto* gm = GameManager::Instance();
+    if (!gm) return;
+    BattleUnit me = PeoManager::MakeBattleUnit(p);
+    me.side = BattleSide::left;
+    const std::string title = TextTable::FormatWith(kDuelTitleFormat, TextTable::GetText(Txt::SectPromotionDuel),
+                                                    SectManager::GetOfficeName(context.target));
+    auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
+    if (!battle.StartBattle(title, me, {MakeGuard(*context.member, context.target)}, nullptr)) return;
+    battle.OnCloseEvent = [this, context](int wins, int count) { OnOfficeBattleEnd(context, wins, count); };
 }
 
 void SectDaDianUI::OnOfficeBattleEnd(const PromotionContext& context, int32_t wins, int32_t count) {
@@ -236,8 +250,10 @@ void SectDaDianUI::OnOfficeBattleEnd(const PromotionContext& context, int32_t wi
         Notice(TextTable::GetText(Txt::BattleLost));
         return;
     }
-    Notice(TextTable::GetText(Txt::BattleWon));
     SectMemberData& m = *context.member;
+    // A won duel promotes from the office below its target only, and once.
+    if (m.GetOffice() != context.target - 1) return;
+    Notice(TextTable::GetText(Txt::BattleWon));
     m.SetOffice(context.target);
     m.RestartSalary();
     m.ClearPurchases();

@@ -84,6 +84,8 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
+    void StartPromotionDuel(const PromotionContext& context, const PeoInfo& p);
+
     eng::Text* summaryText = nullptr;
     eng::Text* attr0Text = nullptr;
     eng::Text* attr1Text = nullptr;

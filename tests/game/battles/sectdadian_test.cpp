@@ -2,6 +2,7 @@
 // immortal jade, the years still missing for the next office, the office
 // ladder with its requirements, the guard of an office and the promotion
 // that a won duel gives.
+#include "game/battles/ui/BattleUI.h"
 #include "game/battles/ui/SectDaBiUI.h"
 #include "game/battles/ui/SectDaDianUI.h"
 #include "game/characters/AttrBonusSet.h"
@@ -199,6 +200,49 @@ TEST_F(SectDaDianPanel, AWonDuelPromotesAndALostOneChangesNothing) {
     EXPECT_EQ(m->GetPurchaseCount(SectGoodsKind::item, 4), 0);
     EXPECT_EQ(RowIds(), (std::vector<int64_t>{5, 4, 3, 2, 1, 0}));
     EXPECT_TRUE(Shows(4, D::kCellCurrent));
+}
+
+TEST_F(SectDaDianPanel, ThePromoteButtonStartsTheDuelOnTheBattlePanel) {
+    // Far above the guard's realm, the duel is won.
+    player().SetLvl(20, 1);
+    auto m = SetMember(0, 0, 6100);
+    ClearTier(*m, 0);
+    OpenPanel();
+    ASSERT_TRUE(CanTap(1));
+    auto& battle = h.gm().GetPanelAs<BattleUI>(PanelId::battleui);
+    ASSERT_EQ(Tap("box/list/Viewport/Content/row_0/" + std::string(D::kCellPromote)), "");
+    ASSERT_TRUE(battle.IsOpen());
+    EXPECT_TRUE(panel().IsOpen()) << "the hall waits beneath";
+    EXPECT_EQ(TextOf(&battle.node(), BattleUI::kTitlePath),
+              TextTable::FormatWith(D::kDuelTitleFormat, TextTable::GetText(Txt::SectPromotionDuel),
+                                    SectManager::GetOfficeName(1)));
+    ASSERT_EQ(battle.EnemyCount(), 1u);
+    EXPECT_EQ(battle.GetCurrentEnemy().name, SectManager::GetOfficeName(1));
+    EXPECT_EQ(m->GetOffice(), 0) << "nothing changes before the panel is closed";
+
+    for (int i = 0; i < 3000 && !test::ShowsChild(&battle.node(), BattleUI::kClosePath); ++i) h.Frame(0.1);
+    ASSERT_EQ(battle.GetWinCount(), 1);
+    ASSERT_EQ(h.canvas->Tap(battle.node().Path() + "/" + BattleUI::kClosePath), "");
+    EXPECT_FALSE(battle.IsOpen());
+    EXPECT_EQ(m->GetOffice(), 1);
+    EXPECT_EQ(m->GetSalaryCountdown(), 720);
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::BattleWon));
+    EXPECT_EQ(RowIds(), (std::vector<int64_t>{2, 1, 0}));
+
+    // The same result reported again promotes no further.
+    panel().OnOfficeBattleEnd({m, 1}, 1, 1);
+    EXPECT_EQ(m->GetOffice(), 1);
+}
+
+TEST_F(SectDaDianPanel, APromotionTapWithoutItsRequirementsFightsNobody) {
+    player().SetLvl(1, 1);
+    SetMember(0, 0, 6100);  // tier 0 not cleared
+    OpenPanel();
+    ASSERT_FALSE(CanTap(1));
+    ClickRow(1, 0);
+    EXPECT_FALSE(h.gm().GetPanel(PanelId::battleui).IsOpen());
+    ClickRow(0, 0);  // the office held
+    EXPECT_FALSE(h.gm().GetPanel(PanelId::battleui).IsOpen());
 }
 
 TEST_F(SectDaDianPanel, TheGuardOfAnOfficeIsGeneratedFromItsRank) {
