@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the breakthrough panel and the rename and quantity dialogs,
+# Pictures of the breakthrough panel, the rename and quantity dialogs and the sect panels,
 # rendered headless at the window's default size; the same run checks that
 # every text fits its place.
 # Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots; scripts/screenshots.sh passes docs)
@@ -17,4 +17,5 @@ if [ -z "$build" ]; then
 fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='SectJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"

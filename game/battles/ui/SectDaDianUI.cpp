@@ -48,10 +48,6 @@ Needs OfficeNeeds(int32_t rank) {
     return needs;
 }
 
-std::string MaybeEmphasized(const std::string& text, bool emphasize) {
-    return emphasize ? TextTable::Emphasize(text) : text;
-}
-
 std::string AttrColumn(std::string_view format, const AttrDict& b, AttrType a0, AttrType a1, AttrType a2, AttrType a3,
                        AttrType a4, AttrType a5) {
     return TextTable::FormatWith(format, AddTianfuListUI::AttrText(a0, b), AddTianfuListUI::AttrText(a1, b),

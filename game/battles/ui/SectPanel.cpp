@@ -2,6 +2,7 @@
 
 #include "game/battles/SectManager.h"
 #include "game/characters/PeoInfo.h"
+#include "game/shell/TextTable.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
 
@@ -20,6 +21,10 @@ std::shared_ptr<PeoInfo> SectPanel::Player() {
 std::shared_ptr<SectMemberData> SectPanel::Member() {
     GameData* data = Data();
     return data ? data->sectManager.GetPlayerSect() : nullptr;
+}
+
+std::string SectPanel::MaybeEmphasized(const std::string& text, bool emphasize) {
+    return emphasize ? TextTable::Emphasize(text) : text;
 }
 
 }  // namespace lingtai

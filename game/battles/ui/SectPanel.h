@@ -4,6 +4,7 @@
 #include "game/shell/ui/ListPanel.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace lingtai {
@@ -23,6 +24,8 @@ protected:
     // The player's membership; null outside a sect.
     static std::shared_ptr<SectMemberData> Member();
     void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
+    // The text in the warning colour when `emphasize`, as it stands otherwise.
+    static std::string MaybeEmphasized(const std::string& text, bool emphasize);
 };
 
 }  // namespace lingtai

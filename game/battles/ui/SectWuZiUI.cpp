@@ -39,10 +39,6 @@ struct GoodsRow : ListCell::Parts {
 // Purchases allowed for a demand figure: cut to an even number, at least 2.
 int64_t EvenLimit(int64_t v) { return std::max<int64_t>(v - v % 2, 2); }
 
-std::string MaybeEmphasized(const std::string& text, bool emphasize) {
-    return emphasize ? TextTable::Emphasize(text) : text;
-}
-
 }  // namespace
 
 // ---- goods -----------------------------------------------------------------------
