@@ -345,6 +345,23 @@ int Fonts::Advance(char32_t codePoint, int pixelSize, bool bold) {
     return advance;
 }
 
+bool Fonts::HasGlyph(char32_t codePoint) {
+    // The size does not change which glyphs a font has; any open instance answers.
+    constexpr int kProbeSize = 40;
+    FontInstance* inst = Instance(kProbeSize, false);
+    if (!inst) return true;
+    return TTF_GlyphIsProvided32(inst->font, static_cast<Uint32>(codePoint)) != 0;
+}
+
+bool Fonts::CanDraw(std::string_view utf8) {
+    size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        if (!NextUtf8(utf8, i, cp) || !HasGlyph(cp)) return false;
+    }
+    return true;
+}
+
 _TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     FontInstance* inst = Instance(pixelSize, bold);
     return inst ? inst->font : nullptr;

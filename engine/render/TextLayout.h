@@ -53,6 +53,11 @@ public:
     static int Ascent(int pixelSize);
     // Horizontal advance of one code point (cached per size and weight).
     static int Advance(char32_t codePoint, int pixelSize, bool bold);
+    // Whether the game's font has a glyph for the code point. With no font
+    // loaded nothing can be judged (texts use fallback metrics): true.
+    static bool HasGlyph(char32_t codePoint);
+    // Every code point of the UTF-8 text has a glyph; a malformed byte has none.
+    static bool CanDraw(std::string_view utf8);
     // The SDL_ttf instance for a size and weight; nullptr when no font is loaded.
     static _TTF_Font* Get(int pixelSize, bool bold);
 };

@@ -85,7 +85,11 @@ bool GameData::Save() {
     eng::LogInfo("saving slot {}", slotIndex);
     const bool global = globalData.Save();
     const bool slot = WriteSlot();
-    return global && slot;
+    if (global && slot) return true;
+    eng::LogError("slot {}: the game could not be saved (install-wide file {}, slot file {})", slotIndex,
+                  global ? "written" : "not written", slot ? "written" : "not written");
+    Port().ShowNotice(TextTable::GetText(Txt::SaveFailed), kSaveFailedSeconds);
+    return false;
 }
 
 bool GameData::WriteSlot() { return SlotFile::Write(*this, slotIndex); }

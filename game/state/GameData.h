@@ -113,8 +113,11 @@ public:
     void AdvanceTicks(int64_t n);
     void RecalcPlayerRates();
 
-    // Writes the install-wide file, then the slot file; true when both were written.
+    // Writes the install-wide file, then the slot file; true when both were
+    // written. Each failure tells the player (a notice through the port);
+    // what could not be written keeps its old file.
     bool Save();
+    static constexpr float kSaveFailedSeconds = 4.f;
     // The slot file of slotIndex; false (logged) when it could not be written.
     bool WriteSlot();
     // Reads the slot file of slotIndex: 0 loaded, −1 missing or unreadable,

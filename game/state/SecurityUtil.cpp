@@ -72,6 +72,11 @@ bool IsSpace(char32_t c) {
            c == 0x3000;
 }
 
+// Marks that take no room and show nothing: a name made of them looks blank.
+bool IsInvisible(char32_t c) {
+    return c == 0x180E || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
+}
+
 std::u32string RemoveAll(std::u32string s, std::u32string_view part) {
     if (part.empty()) return s;
     std::u32string out;
@@ -113,6 +118,16 @@ bool Search(const std::u32string& text, const std::u32string& w, int maxGap, siz
 }
 
 }  // namespace
+
+std::string SecurityUtil::TrimSpaces(std::string_view text) {
+    const std::u32string s = Decode(text);
+    const auto blank = [](char32_t c) { return IsSpace(c) || IsInvisible(c); };
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return Encode(std::u32string_view(s).substr(b, e - b));
+}
 
 std::span<const std::string_view> SecurityUtil::BannedWords() {
     // A word already listed, in any letter case, is not listed again.

@@ -34,6 +34,11 @@ public:
     static bool FilterWords(std::string_view text, std::string& result, int maxGap, bool checkOnly, bool trim,
                             std::string_view mask, std::span<const std::string_view> words);
 
+    // The text without the white space (every Unicode kind, full-width
+    // included) and the invisible zero-width marks at its two ends; a name
+    // that trims to nothing is blank.
+    static std::string TrimSpaces(std::string_view text);
+
     // The built-in list, in its fixed order.
     static std::span<const std::string_view> BannedWords();
 

@@ -19,6 +19,7 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/ui/ListView.h"
 #include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
 #include <array>
@@ -103,7 +104,7 @@ void AddLinggenListUI::Refresh(bool scrollToTop) {
     efficiencyText->SetText(TextTable::Format(Txt::LabelFormat, TextTable::GetText(Txt::LinggenEfficiency), percent));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetLinggenLvlInfo().complete, lvl, big, bag,
                     TextTable::Format(Txt::LinggenLvlUp, PeoManager::GetJingjieName(lvl),
-                                      PeoManager::GetJingjieName(lvl + 1)),
+                                      PeoManager::GetJingjieName(Util::ClampToInt(int64_t{lvl} + 1))),
                     TextTable::GetText(Txt::LinggenLvlUpNeed));
 
     std::array<int32_t, kElementCount> values{};
@@ -130,7 +131,7 @@ void AddLinggenListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
     r.title->SetText(TextTable::FormatWith(kRowTitleFormat, JingjieInfo::GetElementName(k), info.points));
     if (info.total >= info.cap) {
         r.pill->SetInteractable(false);
-        r.caption->SetText(TextTable::Format(Txt::LinggenPillCapped, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.caption->SetText(TextTable::Format(Txt::LinggenPillCapped, PeoManager::GetJingjieName(Util::ClampToInt(int64_t{info.lvl} + 1))));
         // A reused cell must not keep the chance of another row.
         r.rate->SetText("");
         return;

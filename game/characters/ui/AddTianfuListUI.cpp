@@ -143,7 +143,7 @@ void AddTianfuListUI::Refresh(bool scrollToTop) {
     lvlText->SetText(Label(TextTable::GetText(Txt::TianfuLvl), PeoManager::GetJingjieName(lvl)));
     lvlUpBlock.Show(GetLvlUpCost(lvl), p.GetTianfuLvlInfo().complete, lvl, big, bag,
                     TextTable::Format(Txt::TianfuLvlUp, PeoManager::GetJingjieName(lvl),
-                                      PeoManager::GetJingjieName(lvl + 1)),
+                                      PeoManager::GetJingjieName(Util::ClampToInt(int64_t{lvl} + 1))),
                     TextTable::GetText(Txt::TianfuLvlUpNeed));
 
     AttrDict attrs;
@@ -169,7 +169,7 @@ void AddTianfuListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
                           TextTable::FormatPercent(PeoManager::GetTianfuPillRate(info.lvl))));
     if (info.value >= info.cap) {
         r.pill->SetInteractable(false);
-        r.caption->SetText(TextTable::Format(Txt::TianfuPillCapped, PeoManager::GetJingjieName(info.lvl + 1)));
+        r.caption->SetText(TextTable::Format(Txt::TianfuPillCapped, PeoManager::GetJingjieName(Util::ClampToInt(int64_t{info.lvl} + 1))));
     } else {
         const auto [item, itemLvl] = GetAptitudePill(k, info.lvl);
         r.caption->SetText(TextTable::FormatWith(kPillCaptionFormat, ItemManager::GetItemConfig(item, itemLvl).GetName(),

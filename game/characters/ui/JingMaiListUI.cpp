@@ -174,7 +174,7 @@ void JingMaiListUI::Refresh() {
     tierText->SetText(Label(TextTable::GetText(Txt::JingMaiTier), PeoManager::GetJingjieName(tier.lvl)));
     tierUpCaption->SetText(
         TextTable::Format(Txt::JingMaiTierUp, PeoManager::GetJingjieName(tier.lvl),
-                          PeoManager::GetJingjieName(tier.lvl + 1)));
+                          PeoManager::GetJingjieName(Util::ClampToInt(int64_t{tier.lvl} + 1))));
 
     bool canTierUp = false;
     bool showBuy = false;
@@ -216,7 +216,7 @@ void JingMaiListUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
 
     if (need <= exp) {
         r.train->SetInteractable(false);
-        r.trainCaption->SetText(TextTable::Format(Txt::JingMaiFullAwaiting, PeoManager::GetJingjieName(lvl + 1)));
+        r.trainCaption->SetText(TextTable::Format(Txt::JingMaiFullAwaiting, PeoManager::GetJingjieName(Util::ClampToInt(int64_t{lvl} + 1))));
         return;
     }
     const auto [c, price] = GetTrainCost(lvl);

@@ -3,6 +3,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/ui/AddTianfuListUI.h"
 #include "game/characters/PeoManager.h"
@@ -62,7 +63,9 @@ void LingHuanUI::Refresh(bool scrollToTop) {
     auto player = Player();
     if (!player) return;
     rows.clear();
-    for (int32_t b = player->GetBigLvl(); b >= 0; --b) {
+    // One row per realm; a forged level beyond any the game reaches shows as
+    // many rows as the rules walk.
+    for (int32_t b = JingjieInfo::WalkLimit(player->GetBigLvl()); b >= 0; --b) {
         auto r = std::make_shared<ListItemData>();
         r->SetId(b);
         rows.push_back(std::move(r));

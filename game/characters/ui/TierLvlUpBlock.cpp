@@ -9,6 +9,7 @@
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/TextTable.h"
+#include "game/shell/Util.h"
 #include "game/state/GameData.h"
 
 namespace lingtai {
@@ -38,7 +39,7 @@ void TierLvlUpBlock::Show(const LvlUpCost& cost, bool full, int32_t lvl, int32_t
             TextTable::FormatHaveNeed(static_cast<double>(have), static_cast<double>(cost.count)));
         canLvlUp = have >= cost.count;
     } else {
-        costLine = TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(lvl + 1));
+        costLine = TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(Util::ClampToInt(int64_t{lvl} + 1)));
     }
     lvlUpCost->SetText(costLine);
     lvlUpButton->SetInteractable(canLvlUp);

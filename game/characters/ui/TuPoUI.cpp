@@ -89,7 +89,7 @@ void TuPoUI::Refresh() {
     const ItemManager& bag = gm->GetGameData().itemManager;
 
     const auto [big, small] = p.GetLvlPair();
-    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
+    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(Util::ClampToInt(int64_t{PeoManager::ToTotalLvl(big, small)} + 1));
     curLvlText->SetText(Label(MainFunUI::RealmTierTitle(big), p.GetJingjie().name));
     nextLvlText->SetText(Label(MainFunUI::RealmTierTitle(nextBig), PeoManager::GetJingjieInfo(nextBig, nextSmall).name));
     termsTitleText->SetText(TextTable::GetText(Txt::TuPoTermsTitle));
@@ -274,7 +274,7 @@ void TuPoUI::TryTuPo() {
     const int32_t b0 = p.GetTupoBoost(0), b1 = p.GetTupoBoost(1), b2 = p.GetTupoBoost(2);
     const int64_t age = p.GetAge();
     const auto [big, small] = p.GetLvlPair();
-    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(PeoManager::ToTotalLvl(big, small) + 1);
+    const auto [nextBig, nextSmall] = PeoManager::SplitTotalLvl(Util::ClampToInt(int64_t{PeoManager::ToTotalLvl(big, small)} + 1));
     const TupoRates odds = PeoManager::GetTupoRates(big, small, b0, b1, b2);
 
     const float r = eng::Random::Value();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
@@ -241,6 +242,22 @@ bool InitPeoInfoUI::FilterName(std::string_view name, std::string& filtered) {
     return SecurityUtil::FilterWords(StripNameChars(name), filtered, kNameGap, false, false, kNameMask);
 }
 
+InitPeoInfoUI::NameFault InitPeoInfoUI::CheckName(std::string_view name, std::string& kept) {
+    kept = SecurityUtil::TrimSpaces(name);
+    if (kept.empty()) return NameFault::blank;
+    if (!eng::Fonts::CanDraw(kept)) return NameFault::undrawable;
+    return NameFault::none;
+}
+
+std::string InitPeoInfoUI::NameFaultNotice(NameFault fault) {
+    switch (fault) {
+        case NameFault::blank: return TextTable::GetText(Txt::NameBlank);
+        case NameFault::undrawable: return TextTable::GetText(Txt::NameUndrawable);
+        case NameFault::none: break;
+    }
+    return {};
+}
+
 void InitPeoInfoUI::EndSurNameEdit() {
     std::string filtered;
     FilterName(surnameField->GetText(), filtered);
@@ -265,16 +282,24 @@ void InitPeoInfoUI::OnConfirm() {
     PlaySound(SoundId::btn);
     auto* gm = GameManager::Instance();
     if (!gm || !player) return;
-    if (surnameField->GetText().empty()) {
+    std::string surname;
+    std::string givenName;
+    const NameFault surnameFault = CheckName(surnameField->GetText(), surname);
+    const NameFault givenFault = CheckName(givenNameField->GetText(), givenName);
+    if (surnameFault == NameFault::blank) {
         Notice(Txt::EnterSurname);
         return;
     }
-    if (givenNameField->GetText().empty()) {
+    if (givenFault == NameFault::blank) {
         Notice(Txt::EnterGivenName);
         return;
     }
-    player->SetSurname(surnameField->GetText());
-    player->SetGivenName(givenNameField->GetText());
+    if (surnameFault != NameFault::none || givenFault != NameFault::none) {
+        Notice(Txt::NameUndrawable);
+        return;
+    }
+    player->SetSurname(surname);
+    player->SetGivenName(givenName);
     player->SetGender(!genderToggles[0]->IsOn());
     GameData& data = gm->GetGameData();
     data.StartNewGame();

@@ -51,10 +51,11 @@ public:
     static constexpr const char* kDesFormat = "{0}\n{1}\n{2}";
     static constexpr const char* kAdsCaptionFormat = "{0}+{1}";
     static constexpr const char* kNameMask = "*";
-    // Name parts that open or close an element of the save text, and line
-    // breaks and tabs: dropped from typed names. Other characters (& < " ')
-    // stay; the save's writer escapes them.
-    static constexpr std::string_view kStrippedNameParts[5] = {"</", "/>", "\n", "\r", "\t"};
+    // Name parts that open or close an element of the save text, the marks
+    // that open and close the texts' colour and weight tags, and line breaks
+    // and tabs: dropped from typed names. Other characters (& " ') stay; the
+    // save's writer escapes them.
+    static constexpr std::string_view kStrippedNameParts[7] = {"</", "/>", "<", ">", "\n", "\r", "\t"};
     static constexpr std::string_view kStrippedNameReplacement = "";
     static constexpr int kNameGap = 2;
 
@@ -86,6 +87,13 @@ public:
     // The name with the banned words masked; returns whether one was found.
     static bool FilterName(std::string_view name, std::string& filtered);
     static std::string StripNameChars(std::string_view name);
+    // Why a name cannot be kept: blank once every kind of space is trimmed
+    // from its ends, or holding a character the game's font cannot draw.
+    enum class NameFault { none, blank, undrawable };
+    // The name as it is kept (trimmed) goes to `kept`.
+    static NameFault CheckName(std::string_view name, std::string& kept);
+    // The notice that tells the player about a fault (none: empty).
+    static std::string NameFaultNotice(NameFault fault);
 
     // One line of the description: an aptitude's or an element's name with
     // the attributes it raises.

@@ -248,7 +248,9 @@ void MainUI::OnRowClick(ListCell& cell, ListItemData& data, int32_t buttonType) 
         gm->EnterGame();
     } else if (r == -1) {
         TipsBoxInfo info;
-        info.des = TextTable::Emphasize(TextTable::FormatWith(kMissingFileFormat, Util::PickWeightedText()));
+        // The file stays as it is: the player may still copy it away.
+        info.des = TextTable::Emphasize(TextTable::FormatWith(
+            kMissingFileFormat, TextTable::Format(Txt::SaveUnreadable, row->slotNumber), Util::PickWeightedText()));
         info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
         info.onClickEvent = [](int32_t) {
             Util::QuitApp();
@@ -274,7 +276,7 @@ void MainUI::AddSlot() {
     ShowNotice(TextTable::GetText(Txt::SaveSlotUnlocked), kNoticeSeconds);
     GlobalData& global = gm->GetGameData().globalData;
     global.extraSlots = global.extraSlots + 1;
-    global.Save();
+    if (!global.Save()) ShowNotice(TextTable::GetText(Txt::SaveFailed), GameData::kSaveFailedSeconds);
     RefreshSlotList(false);
 }
 

@@ -45,7 +45,7 @@ public:
     static constexpr const char* kRowNewestPath = "newest";
     static constexpr const char* kRowDeletePath = "delete";
     static constexpr const char* kPercentFormat = "{0}%";
-    static constexpr const char* kMissingFileFormat = "{0}";
+    static constexpr const char* kMissingFileFormat = "{0}\n{1}";
     static constexpr int kDeleteButtonType = -1;
     static constexpr int kListRowGap = 20;
     static constexpr double kLoadingStepSeconds = 0.01;

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace lingtai {
 
 int64_t BaseUI::openCounter = 0;
@@ -34,6 +36,23 @@ void BaseUI::Open() {
 
 bool BaseUI::IsOpen() { return node().ActiveSelf(); }
 
+eng::Button* BaseUI::GetBackButton() const {
+    for (eng::Button* b : backButtons)
+        if (b->node().ActiveInHierarchy()) return b;
+    return nullptr;
+}
+
+void BaseUI::SetBackButton(eng::Button* button) {
+    if (button) backButtons.insert(backButtons.begin(), button);
+}
+
+bool BaseUI::OnBackKey() {
+    eng::Button* back = GetBackButton();
+    if (!back || !back->Interactable()) return false;
+    back->Click();
+    return true;
+}
+
 // ---- binding ---------------------------------------------------------------------
 
 eng::Button* BaseUI::BindButton(std::string_view path, std::function<void()> action) {
@@ -43,15 +62,19 @@ eng::Button* BaseUI::BindButton(std::string_view path, std::function<void()> act
 eng::Button* BaseUI::BindButton(eng::Node& root, std::string_view path, std::function<void()> action) {
     eng::Button* button = Bind<eng::Button>(root, path);
     if (action) button->onClick.AddListener(std::move(action));
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    if (&root == &node() && (name == kBackButtonName || name == kCloseButtonName)) backButtons.push_back(button);
     return button;
 }
 
 eng::Button* BaseUI::BindCloseButton(std::string_view path) {
-    return BindButton(path, [this] {
+    eng::Button* button = BindButton(path, [this] {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
         Close();
         if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
     });
+    if (std::find(backButtons.begin(), backButtons.end(), button) == backButtons.end()) backButtons.push_back(button);
+    return button;
 }
 
 void BaseUI::ReportBindError(std::string message) {

@@ -24,6 +24,9 @@ class BaseUI : public eng::Component {
 public:
     // The close button of a page; the pages not built yet carry only this.
     static constexpr const char* kClosePath = "box/close";
+    // The names of a page's way back that the back key presses.
+    static constexpr std::string_view kBackButtonName = "back";
+    static constexpr std::string_view kCloseButtonName = "close";
     // The label a layout gives a button or a toggle that has a text.
     static constexpr const char* kButtonLabelChild = "Label";
 
@@ -46,6 +49,16 @@ public:
     // Activates the node, brings it to the front, takes the next open order.
     virtual void Open();
     virtual bool IsOpen();
+
+    // The back key (Escape, the phone's back) on the top panel: presses its
+    // way back, sound and handler included; true when it did. A panel without
+    // one shown ignores the key.
+    virtual bool OnBackKey();
+    // The panel's way back: of the buttons bound on it under the name "back"
+    // or "close" (BindCloseButton's always) and those given to
+    // SetBackButton, the first that is shown (a page of a panel may hide its
+    // own); null when none is shown.
+    eng::Button* GetBackButton() const;
 
     int64_t GetOpenOrder() const { return openOrder; }
     void SetPausesTick(bool pauses) { pausesTick = pauses; }
@@ -89,6 +102,8 @@ public:
 protected:
     // Records a problem of the panel's set-up that is not a missing child.
     void ReportBindError(std::string message);
+    // Another way back, tried before those already known.
+    void SetBackButton(eng::Button* button);
 
     int64_t openOrder = 0;
     bool pausesTick = false;
@@ -99,6 +114,7 @@ private:
 
     std::vector<std::string> bindErrors;
     std::vector<std::unique_ptr<eng::Node>> standIns;
+    std::vector<eng::Button*> backButtons;
 };
 
 // Sorts panels newest first (largest open order first).

@@ -77,6 +77,8 @@ void GameManager::Awake() {
     }
     for (BaseUI* panel : registrationOrder) panel->Init();
     eng::LogInfo("game controller: {} panels ready", registrationOrder.size());
+    // The first back handler: a playing advert's, added later, comes before it.
+    if (eng::Canvas* canvas = node().GetCanvas()) canvas->AddBackHandler([this] { return OnBackKey(); }, &node());
     gameData->Reset();
 }
 
@@ -115,6 +117,20 @@ void GameManager::RefreshTopPanels() {
     for (BaseUI* panel : open)
         if (panel->RefreshOnTick()) break;
     refreshScratch = std::move(open);
+}
+
+BaseUI* GameManager::GetTopPanel() const {
+    BaseUI* top = nullptr;
+    for (const auto& [id, panel] : panels)
+        if (panel->IsOpen() && (!top || panel->GetOpenOrder() > top->GetOpenOrder())) top = panel;
+    return top;
+}
+
+bool GameManager::OnBackKey() {
+    BaseUI* top = GetTopPanel();
+    const bool acted = top && top->OnBackKey();
+    if (acted) eng::LogInfo("back key: {}", top->node().Name());
+    return acted;
 }
 
 bool GameManager::CheckPlayerDead(bool showNotice) {

@@ -71,6 +71,10 @@ public:
     // Throws PanelError when the id is taken.
     void RegisterPanel(BaseUI& panel);
     void RefreshTopPanels();
+    // The open panel opened last; null when none is open.
+    BaseUI* GetTopPanel() const;
+    // The back key goes to the top panel (which may ignore it); true when it acted.
+    bool OnBackKey();
     bool CheckPlayerDead(bool showNotice);
     bool IsTickHalted();
     bool IsPausingPanelOpen() override;

@@ -51,9 +51,13 @@ void InputNameUI::OnSure() {
     if (gm && gm->CheckPlayerDead(true)) return;
     if (onSureEvent) {
         // Confirm what the filter leaves, even when the edit never ended.
-        const std::string name = CleanName(GetInputText());
-        nameInput->SetText(name);
-        if (name.empty()) return;
+        const std::string cleaned = CleanName(GetInputText());
+        nameInput->SetText(cleaned);
+        std::string name;
+        if (const auto fault = InitPeoInfoUI::CheckName(cleaned, name); fault != InitPeoInfoUI::NameFault::none) {
+            Notice(InitPeoInfoUI::NameFaultNotice(fault));
+            return;
+        }
         if (price < 1 || !PayJade(BigNum::FromLong(price))) return;
         // The handler may open the dialog again; keep this one alive.
         auto handler = onSureEvent;

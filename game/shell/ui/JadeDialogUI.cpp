@@ -24,7 +24,8 @@ void JadeDialogUI::BindDialog(const char* confirmPath, std::function<void()> onC
     titleText = Widget<eng::Text>(kTitlePath);
     confirmBtn = BindButton(*content, confirmPath, std::move(onConfirm));
     confirmBtnText = Bind<eng::Text>(confirmBtn->node(), kButtonLabelChild);
-    BindButton(*content, kCancelPath, std::move(onCancel));
+    // Cancelling is the dialog's way back.
+    SetBackButton(BindButton(*content, kCancelPath, std::move(onCancel)));
     moneyText = Widget<eng::Text>(kMoneyPath);
     versionText = Widget<eng::Text>(kVersionPath);
 }

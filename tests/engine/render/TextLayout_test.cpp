@@ -185,6 +185,15 @@ TEST_F(TextLayoutTest, MeasuringIsStableAcrossFontReloads) {
     EXPECT_EQ(first, again);
 }
 
+TEST_F(TextLayoutTest, TheFontTellsWhichCharactersItCanDraw) {
+    EXPECT_TRUE(Fonts::HasGlyph(U'灵'));
+    EXPECT_FALSE(Fonts::HasGlyph(U'\U0010FFFD'));
+    EXPECT_TRUE(Fonts::CanDraw("林清风 Lin"));
+    EXPECT_TRUE(Fonts::CanDraw(""));
+    EXPECT_FALSE(Fonts::CanDraw("林\xf4\x8f\xbf\xbd"));  // U+10FFFD
+    EXPECT_FALSE(Fonts::CanDraw("林\xff"));                // not UTF-8
+}
+
 TEST(FontsTest, LoadRefusesMissingOrBrokenFiles) {
     EXPECT_FALSE(Fonts::Load("/nonexistent/font.ttf"));
     EXPECT_FALSE(Fonts::Load(LINGTAI_TEST_SOURCE_DIR "/engine/render/TextLayout_test.cpp"));

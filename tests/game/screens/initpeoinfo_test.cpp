@@ -275,14 +275,54 @@ TEST(CharacterCreation, NameChecksMaskBannedWordsWhenAnEditEnds) {
     EXPECT_EQ(w.Surname(), head);
     EXPECT_EQ(w.Given(), TextTable::GetText(Txt::Nameless));
 
-    // Element delimiters and line breaks go; the other marks stay for the save to escape.
+    // Element delimiters, tag marks and line breaks go; the other marks stay
+    // for the save to escape.
     struct Case {
         const char* typed;
         const char* kept;
     };
-    for (Case c : {Case{"云</x/>", "云x"}, Case{"a\nb\tc\r", "abc"}, Case{"A&B\"<'>", "A&B\"<'>"}}) {
+    for (Case c : {Case{"云</x/>", "云x"}, Case{"a\nb\tc\r", "abc"}, Case{"A&B\"<'>", "A&B\"'"},
+                   Case{"<b>林</b>", "b林b"}, Case{"<color=#ff0000>风", "color=#ff0000风"}}) {
         EXPECT_EQ(InitPeoInfoUI::StripNameChars(c.typed), c.kept);
     }
+    // A tag typed into a field never reaches the name.
+    ASSERT_EQ(w.Type("box/surname", "林"), "");
+    ASSERT_EQ(w.Type("box/given", "<b>风"), "");
+    EXPECT_EQ(w.Given(), "b风");
+}
+
+TEST(CharacterCreation, BlankAndUndrawableNamesAreRefusedWithANotice) {
+    CreationWorld w;
+    w.ui().Open();
+    struct Case {
+        const char* what;
+        const char* surname;
+        const char* given;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"full-width spaces", "林", "\u3000\u3000", TextTable::GetText(Txt::EnterGivenName)},
+        {"mixed spaces", "\u00a0 \u2003", "风", TextTable::GetText(Txt::EnterSurname)},
+        {"zero-width marks", "林", "\u200b\ufeff", TextTable::GetText(Txt::EnterGivenName)},
+        {"no glyph in the given name", "林", "风\U0010FFFD", TextTable::GetText(Txt::NameUndrawable)},
+        {"no glyph in the surname", "\U0010FFFD", "风", TextTable::GetText(Txt::NameUndrawable)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(w.Type("box/surname", c.surname), "") << c.what;
+        ASSERT_EQ(w.Type("box/given", c.given), "") << c.what;
+        ASSERT_EQ(w.Tap("box/confirm"), "") << c.what;
+        ASSERT_FALSE(w.Notices().empty()) << c.what;
+        EXPECT_EQ(w.Notices().back(), c.notice) << c.what;
+        EXPECT_TRUE(w.ui().IsOpen()) << c.what;
+        EXPECT_FALSE(w.h.gm().IsInGame()) << c.what;
+    }
+    // Spaces around a name are trimmed, those inside it kept.
+    ASSERT_EQ(w.Type("box/surname", "\u3000林 "), "");
+    ASSERT_EQ(w.Type("box/given", " 清\u3000风\u3000"), "");
+    ASSERT_EQ(w.Tap("box/confirm"), "");
+    ASSERT_TRUE(w.h.gm().IsInGame());
+    EXPECT_EQ(w.h.data().GetPlayer()->GetSurname(), "林");
+    EXPECT_EQ(w.h.data().GetPlayer()->GetGivenName(), "清\u3000风");
 }
 
 TEST(CharacterCreation, ConfirmNeedsBothNamesAndStartsTheGameWithTheToggledGender) {
@@ -305,7 +345,7 @@ TEST(CharacterCreation, ConfirmNeedsBothNamesAndStartsTheGameWithTheToggledGende
     EXPECT_FALSE(w.h.gm().IsInGame());
     EXPECT_FALSE(w.peo().IsPersisted());
 
-    const std::string given = "A&B\"<'";
+    const std::string given = "A&B\"'";
     ASSERT_EQ(w.Type("box/given", given), "");
     ASSERT_EQ(w.Tap(drawn ? "box/gender/male" : "box/gender/female"), "");
     ASSERT_EQ(w.Tap("box/confirm"), "");

@@ -17,6 +17,7 @@
 #include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GlobalData.h"
 #include "game/state/SecurityUtil.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,12 @@ TEST(TitleScreen, LoadResultsEnterTheGameOfferOnlyQuitOrShowANotice) {
     ASSERT_TRUE(w.box().IsOpen());
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[0], TextTable::GetText(Txt::ButtonConfirm));
     EXPECT_EQ(w.box().GetTipsInfo().btnTitle[1], "");
-    EXPECT_EQ(w.box().GetTipsInfo().des, TextTable::Emphasize(Util::PickWeightedText()));
+    // It says the save cannot be read and that its file is kept.
+    EXPECT_EQ(w.box().GetTipsInfo().des,
+              TextTable::Emphasize(TextTable::FormatWith(MainUI::kMissingFileFormat,
+                                                         TextTable::Format(Txt::SaveUnreadable, 3),
+                                                         Util::PickWeightedText())));
+    EXPECT_EQ(eng::DataFolder::Main().ReadText(GlobalData::GetSlotFileName(3)), "not a save at all");
     EXPECT_FALSE(eng::System::QuitRequested());
     EXPECT_EQ(w.TapBox(0), "");
     EXPECT_TRUE(eng::System::QuitRequested());
@@ -332,6 +338,23 @@ TEST(TitleScreen, AVideoUnlocksOneMoreSlotAndNoVideoUnlocksNothing) {
     EXPECT_EQ(reread.Load(), 0);
     EXPECT_EQ(reread.extraSlots, 1);
     EXPECT_FALSE(eng::DataFolder::Main().Exists(GlobalData::GetSlotFileName(0)));
+
+    // A slot unlocked on a full disk: the player hears that it was not saved.
+    while (w.sdk->DeliverLoad()) {
+    }
+    ASSERT_EQ(w.TapRow("row_2", "main"), "");
+    ad = w.sdk->LastShown();
+    ASSERT_TRUE(ad);
+    {
+        test::FullDisk full;
+        ASSERT_TRUE(full.ok);
+        ad->Play({Step::show, Step::rewardValid, Step::close});
+        w.h.Frames(3);
+    }
+    EXPECT_EQ(w.h.data().globalData.extraSlots, 2);
+    EXPECT_EQ(w.Notices().back(), TextTable::GetText(Txt::SaveFailed));
+    EXPECT_EQ(reread.Load(), 0);
+    EXPECT_EQ(reread.extraSlots, 1);
 }
 
 }  // namespace

@@ -269,6 +269,34 @@ TEST_F(InputDialogs, BannedNameIsReplacedWhenEditingEndsAndAgainOnConfirm) {
     EXPECT_EQ(Jade(), 80);
 }
 
+TEST_F(InputDialogs, BlankAndUndrawableRenamesAreRefusedWithANotice) {
+    SetJade(30);
+    int calls = 0;
+    const std::pair<const char*, std::string> cases[] = {
+        {"", TextTable::GetText(Txt::NameBlank)},
+        {"\u3000 \u3000", TextTable::GetText(Txt::NameBlank)},
+        {"剑\U0010FFFD", TextTable::GetText(Txt::NameUndrawable)},
+    };
+    for (const auto& [typed, notice] : cases) {
+        rename().OpenInputName(10, "旧名");
+        rename().onSureEvent = [&](const std::string&) { ++calls; };
+        rename().GetNameInput()->SetText(typed);
+        rename().OnSure();
+        EXPECT_TRUE(rename().IsOpen()) << typed;
+        ASSERT_FALSE(Notices().empty()) << typed;
+        EXPECT_EQ(Notices().back(), notice) << typed;
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Jade(), 30);
+    // The kept name is trimmed and holds no tag marks.
+    std::vector<std::string> names;
+    rename().OpenInputName(10, "旧名");
+    rename().onSureEvent = [&](const std::string& n) { names.push_back(n); };
+    rename().GetNameInput()->SetText("\u3000<b>太虚</b> ");
+    rename().OnSure();
+    EXPECT_EQ(names, std::vector<std::string>{"b太虚b"});
+}
+
 TEST_F(InputDialogs, RefusedRenamesKeepTheDialogOpenAndTheJade) {
     SetJade(30);
     int calls = 0;
