@@ -56,6 +56,10 @@ tap $panels/MainUI/box/slots/list/Viewport/Content/row_0/main
 screenshot $root/docs/creation.png
 tap $panels/InitPeoInfoUI/box/confirm
 frames 60
+# A new cultivator's first days fill both bars: answer the breakthrough tip.
+frames 2
+tap $panels/TipsBoxUI/box/btns/0
+frames 5
 screenshot $root/docs/main.png
 quit
 SCRIPT
