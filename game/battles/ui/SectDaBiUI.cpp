@@ -125,13 +125,7 @@ void SectDaBiUI::Open() {
         return;
     }
     BaseUI::Open();
-    ListView::RowList rows;
-    for (int32_t t = m->GetOffice(); t >= 0; --t) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(t);
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, false);
+    listView->SetData(IdRows(std::max(m->GetOffice(), 0), 0), false);
     selectedRow = nullptr;
     RefreshAll();
 }

@@ -146,13 +146,7 @@ void SectDaDianUI::Refresh() {
 
     const int32_t last = SectManager::GetRealmCount() - 1;
     const int32_t top = std::min(m->GetOffice() + 1, last);
-    ListView::RowList rows;
-    for (int32_t f = top; f >= 0; --f) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(f);
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, false);
+    listView->SetData(IdRows(std::max(top, 0), 0), false);
 
     salaryYearsText->SetText(m->GetOffice() < last
                                  ? TextTable::Format(Txt::SectYearsToPromotion, GetYearsToPromotion(*m))

@@ -108,13 +108,8 @@ void SectWuZiUI::Open() {
     }
     BaseUI::Open();
     MakeWuZiGoods(m->GetOffice(), goods);
-    ListView::RowList rows;
-    for (size_t i = 0; i < goods.size(); ++i) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(static_cast<int64_t>(i));
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, false);
+    listView->SetData(goods.empty() ? ListView::RowList{} : IdRows(0, static_cast<int32_t>(goods.size()) - 1),
+                      false);
     RefreshView();
 }
 

@@ -47,13 +47,7 @@ void ZmListUI::Init() {
 }
 
 void ZmListUI::Open() {
-    ListView::RowList rows;
-    for (int k = 0; k < SectManager::GetSectCount(); ++k) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(k);
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, true);
+    listView->SetData(IdRows(0, SectManager::GetSectCount() - 1), true);
     RefreshView();
     BaseUI::Open();
 }
