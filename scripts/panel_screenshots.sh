@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the breakthrough panel, the rename and quantity dialogs and the sect panels,
-# rendered headless at the window's default size; the same run checks that
-# every text fits its place.
+# Pictures of the breakthrough panel, the rename and quantity dialogs, the
+# technique panels and the sect panels, rendered headless at the window's
+# default size; the same run checks that every text fits its place.
 # Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots; scripts/screenshots.sh passes docs)
 # LINGTAI_BUILD_DIR picks an existing build folder instead of the release preset.
 set -euo pipefail
@@ -17,5 +17,6 @@ if [ -z "$build" ]; then
 fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='GfJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='SectJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"

@@ -14,6 +14,7 @@
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/ui/GameManager.h"
@@ -237,6 +238,11 @@ void MainFunUI::OpenRoute(const Route& route) {
         case PanelId::lianzhiui: OpenLianZhi(static_cast<LianZhiMode>(route.arg)); return;
         case PanelId::helpui:
         case PanelId::bufflistui: HelpCLick(route.arg); return;
+        case PanelId::gflistui:
+            // The list in browse mode over every grade.
+            PlaySound(route.sound);
+            gm->GetPanelAs<GfListUI>(PanelId::gflistui).OpenGfList("", false, 1, -1);
+            return;
         default: break;
     }
     PlaySound(route.sound);
@@ -514,8 +520,7 @@ void MainFunUI::RefreshSlots(const PeoInfo& p) {
         }
         if (auto e = p.GetEquippedEqm(s)) {
             show(false);
-            // Perfect pieces are named like every other piece until the list panel's style lands.
-            w.name->SetText(e->GetName());
+            w.name->SetText(e->IsPerfect() ? GfListUI::FormatPerfectName(e->GetName()) : e->GetName());
             w.label->SetText(TextTable::FormatWith(kSlotLabelFormat,
                                                    EqmManager::GetEqmTitle(e->GetGrade(), e->GetQuality(), slot)));
         } else {

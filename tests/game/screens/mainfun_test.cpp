@@ -13,6 +13,7 @@
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/ui/GfListUI.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/screens/ui/MainFunUI.h"
 #include "game/shell/SoundManager.h"
@@ -170,6 +171,10 @@ TEST_F(MainScreen, EquipmentSlotsAreLockedBelowTheFirstRealmAndOpenFromIt) {
     EXPECT_EQ(TextOf(worn + "/label"),
               EqmManager::GetEqmTitle(piece->GetGrade(), piece->GetQuality(), piece->GetSlot()));
     EXPECT_TRUE(Interactable(worn));
+    // A perfect piece is named as every panel names it.
+    piece->SetPerfect(true);
+    Repaint();
+    EXPECT_EQ(TextOf(worn + "/name"), GfListUI::FormatPerfectName(piece->GetName()));
     // The slots share the grid's width.
     auto* grid = Find("scroll/Viewport/Content/slots")->GetComponent<eng::GridLayoutGroup>();
     EXPECT_FLOAT_EQ(grid->CellSize().x, (Find("scroll/Viewport/Content/slots")->Rect().Width() - 3 * 24 - 48) / 4);
