@@ -18,5 +18,6 @@ fi
 cmake --build "$build" --target test_journey
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='TupoJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='GfJourney.PanelsShowEveryTextWhole'
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='PossessionsJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='SectJourney.PanelsShowEveryTextWhole'
 echo "panel pictures in $out"

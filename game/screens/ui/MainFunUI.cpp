@@ -14,7 +14,9 @@
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/ui/EqmListUI.h"
 #include "game/items/ui/GfListUI.h"
+#include "game/items/ui/LianZhiUI.h"
 #include "game/screens/ui/HelpUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/ui/GameManager.h"
@@ -255,7 +257,10 @@ void MainFunUI::OpenRoute(const Route& route) {
                                 : TextTable::Format(Txt::UnlocksAtRealm, realm));
         return;
     }
-    gm->GetPanel(route.panel).Open();
+    if (route.panel == PanelId::eqmlistui)
+        gm->GetPanelAs<EqmListUI>(PanelId::eqmlistui).OpenEqmList("", 0, 1, EqmSlot::count, -1);
+    else
+        gm->GetPanel(route.panel).Open();
     if (route.badgeOff != kNoBadge) gm->SetBadge(static_cast<BadgeId>(route.badgeOff), false);
 }
 
@@ -276,8 +281,7 @@ void MainFunUI::OpenLianZhi(LianZhiMode mode) {
         Notice(TextTable::Format(Txt::UnlocksAtRealm, PeoManager::GetJingjieName(1)));
         return;
     }
-    // The workshop opens on its own first page until its modes are built.
-    gm->GetPanel(PanelId::lianzhiui).Open();
+    gm->GetPanelAs<LianZhiUI>(PanelId::lianzhiui).OpenLianZhi(mode);
 }
 
 void MainFunUI::HelpCLick(int type) {

@@ -12,6 +12,7 @@
 #include "game/shell/TextTable.h"
 
 #include <string>
+#include <utility>
 
 namespace lingtai {
 
@@ -74,15 +75,25 @@ ListCell& ListPanel::RowTemplateFromChild(std::string_view path) {
 }
 
 ListView& ListPanel::AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_t rowGap) {
+    return AddListView(
+        scroll, tmpl, rowGap, [this](ListCell& c) { BindRow(c); },
+        [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); },
+        [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); });
+}
+
+ListView& ListPanel::AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_t rowGap,
+                                 std::function<void(ListCell&)> bindRow,
+                                 std::function<void(ListCell&, ListItemData&)> updateRow,
+                                 std::function<void(ListCell&, ListItemData&, int32_t)> rowClick) {
     auto& list = scroll.node().AddComponent<ListView>();
     list.SetTemplate(&tmpl);
     list.Setup();
     list.SetColumns(1);
     list.SetRowGap(rowGap);
-    BindRow(tmpl);
-    list.onCellMade = [this](ListCell& c) { BindRow(c); };
-    list.onUpdateEvent = [this](ListCell& c, ListItemData& r) { OnUpdateRow(c, r); };
-    list.onClickEvent = [this](ListCell& c, ListItemData& r, int32_t type) { OnRowClick(c, r, type); };
+    bindRow(tmpl);
+    list.onCellMade = std::move(bindRow);
+    list.onUpdateEvent = std::move(updateRow);
+    list.onClickEvent = std::move(rowClick);
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "game/shell/ShellTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,12 @@ protected:
     // The list on the scroll view: one column, rowGap between rows, rows drawn
     // from tmpl, bound by BindRow and reported to OnUpdateRow and OnRowClick.
     ListView& AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_t rowGap);
+    // A list whose rows the panel binds, paints and answers apart from its
+    // main list's (a panel with two lists).
+    ListView& AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_t rowGap,
+                          std::function<void(ListCell&)> bindRow,
+                          std::function<void(ListCell&, ListItemData&)> updateRow,
+                          std::function<void(ListCell&, ListItemData&, int32_t)> rowClick);
 };
 
 }  // namespace lingtai
