@@ -438,7 +438,7 @@ void GfListUI::EnhancePrompt(const std::shared_ptr<GfData>& gf) {
     const LvlUpCost cost = GetEnhanceCost(gf->GetGrade());
     if (gm->GetGameData().itemManager.GetItemCount(cost.item, cost.lvl) < cost.count) return;
     TipsBoxInfo info;
-    info.des = TextTable::Format(Txt::EqmEnhanceQuestion, gf->GetName());
+    info.des = TextTable::Format(Txt::EnhanceQuestion, gf->GetName());
     info.btnTitle[0] = TextTable::GetText(Txt::ButtonConfirm);
     info.btnTitle[1] = TextTable::GetText(Txt::ButtonCancel);
     info.onClickEvent = [this, gf](int32_t button) {
@@ -458,7 +458,7 @@ void GfListUI::OnEnhanceConfirm(const std::shared_ptr<GfData>& gf) {
     gf->SetPerfect(true);
     data.itemManager.TakeItem(cost.item, cost.lvl, cost.count);
     RefreshCells();
-    Notice(TextTable::GetText(Txt::EqmEnhanceDone));
+    Notice(TextTable::GetText(Txt::EnhanceDone));
     if (gf->GetQuality() == 4) data.achieveManager.AddAchieveProgress(AchieveType::qh_gf, 1);
 }
 

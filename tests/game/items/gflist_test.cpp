@@ -340,14 +340,14 @@ TEST_F(GfListPanel, EnhancingTakesTheStonesMakesItPerfectAndCountsTopQuality) {
               TextTable::FormatWith(L::kEnhanceFormat, ItemManager::GetItemConfig(ItemId::stuff_gfqh, 0).GetName(),
                                     TextTable::FormatHaveNeed(250, 200)));
     ClickGf(gf, L::kClickEnhance);
-    EXPECT_EQ(Box().GetTipsInfo().des, TextTable::Format(Txt::EqmEnhanceQuestion, gf->GetName()));
+    EXPECT_EQ(Box().GetTipsInfo().des, TextTable::Format(Txt::EnhanceQuestion, gf->GetName()));
     Answer(1);
     EXPECT_FALSE(gf->IsPerfect());
     ClickGf(gf, L::kClickEnhance);
     Answer(0);
     EXPECT_TRUE(gf->IsPerfect());
     EXPECT_EQ(bag().GetItemCount(ItemId::stuff_gfqh, 0), 50);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::EqmEnhanceDone));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::EnhanceDone));
     EXPECT_EQ(Progress(AchieveType::qh_gf), 1);
     EXPECT_FALSE(test::ShowsChild(GfNode(gf), L::kCellEnhance));
     EXPECT_EQ(TextOf(GfNode(gf), L::kCellName), L::FormatPerfectName(gf->GetName()));
