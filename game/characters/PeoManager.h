@@ -103,6 +103,9 @@ public:
     // (n, 8n): the experience one body-tempering part needs at a level, and
     // all eight parts together.
     static std::pair<int32_t, int32_t> GetCuiTiNeed(int32_t lvl);
+    // (base, step): a tribulation stage of realm L won with s stages already
+    // passed pays base + s × step tempering stones.
+    static std::pair<int32_t, int32_t> GetStageStoneReward(int32_t lvl);
     static LvlTableRow GetCuiTiLvlRow(int32_t a);
 
     // ---- attribute bonuses ----

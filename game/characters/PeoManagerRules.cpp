@@ -237,9 +237,26 @@ LvlTableRow PeoManager::GetEqmDevourLvlRow(int32_t a) {
     return {1, static_cast<double>(PeoLinks::EqmDevourNeed(a)), 48};
 }
 
+std::pair<int32_t, int32_t> PeoManager::GetStageStoneReward(int32_t lvl) {
+    if (lvl < JingjieInfo::kTianjieStartLvl) return {1, 1};
+    return {(lvl - JingjieInfo::kTianjieStartLvl) * 20 + 80, 1};
+}
+
 std::pair<int32_t, int32_t> PeoManager::GetCuiTiNeed(int32_t lvl) {
-    const int32_t n = 5 * lvl + 5;
-    return {n, 8 * n};
+    if (lvl < JingjieInfo::kTianjieStartLvl) {
+        const int32_t n = 5 * std::max(lvl, 0) + 5;
+        return {n, 8 * n};
+    }
+    // From the tribulation stage on, one level of all eight parts costs the
+    // stones of the realm's stages plus a few more, starting at stage 0.
+    static const std::vector<float> kExtraStages = {3, 10, 15, 20, 25, 30, 35};
+    const int64_t k = JingjieInfo::GetJingjieRow(lvl).stages;
+    const int64_t x = static_cast<int64_t>(Util::LookupExtended(lvl - JingjieInfo::kTianjieStartLvl, 10.0f, kExtraStages));
+    const int64_t s = x + k;
+    const auto [base, step] = GetStageStoneReward(lvl);
+    const int64_t t = s * base + s * step * (s - 1) / 2;
+    const int64_t n = std::min<int64_t>(t / 8 + (t % 8 != 0 ? 1 : 0), std::numeric_limits<int32_t>::max() / 8);
+    return {static_cast<int32_t>(n), static_cast<int32_t>(8 * n)};
 }
 
 LvlTableRow PeoManager::GetCuiTiLvlRow(int32_t a) { return {1, static_cast<double>(GetCuiTiNeed(a).first), 48}; }

@@ -33,7 +33,7 @@ void JourneyTest::Boot(eng::SystemLanguage language) {
     config.headless = true;
     config.dataDir = dir.Path();
     config.assetsDir = LINGTAI_TEST_ASSETS_DIR;
-    config.timeSources = {server.Url()};
+    config.timeSources = {timeUrl.empty() ? server.Url() : timeUrl};
     loop = std::make_unique<eng::FrameLoop>(config);
     loop->onCreate = [this, config](eng::Canvas& canvas) {
         game = std::make_unique<Game>(canvas, config.timeSources);

@@ -78,6 +78,8 @@ protected:
 
     TempDir dir;
     LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
+    // Another time source for the next Boot (a later start of the app); empty: the server above.
+    std::string timeUrl;
     std::unique_ptr<eng::FrameLoop> loop;
     std::unique_ptr<Game> game;
 };

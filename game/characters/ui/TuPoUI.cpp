@@ -1,5 +1,7 @@
 #include "game/characters/ui/TuPoUI.h"
 
+#include "game/battles/ui/XianBangListUI.h"
+
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Node.h"
@@ -133,10 +135,7 @@ void TuPoUI::FillTermRows(const std::vector<DuJieTermInfo>& list, int32_t big) {
     }
 }
 
-std::string TuPoUI::GetRankText(int32_t position) {
-    if (position < 0) return TextTable::GetText(Txt::TuPoUnranked);
-    return TextTable::Format(Txt::TuPoRank, 10 - position);
-}
+std::string TuPoUI::GetRankText(int32_t position) { return XianBangListUI::GetRankText(position); }
 
 std::string TuPoUI::GetTermText(const DuJieTermInfo& term, int32_t big) {
     const std::string pair = TextTable::FormatHaveNeed(term.curv, term.needv);

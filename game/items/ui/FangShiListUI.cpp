@@ -235,7 +235,7 @@ void FangShiListUI::RefreshGoods() {
     board->RefillGoods();
     LoadTab();
     Refresh();
-    Notice(TextTable::GetText(Txt::MarketRefreshed));
+    Notice(TextTable::GetText(Txt::RefreshDone));
 }
 
 void FangShiListUI::OnCloseClick() {

@@ -8,16 +8,21 @@
 #include "engine/ui/Text.h"
 #include "game/battles/DungeonData.h"
 #include "game/battles/DungeonManager.h"
+#include "game/battles/ui/BossUI.h"
 #include "game/characters/EnemyGenerator.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
 #include "game/items/EqmData.h"
 #include "game/items/EqmManager.h"
+#include "game/items/GfManager.h"
+#include "game/characters/AttrBonusSet.h"
+#include "game/characters/ResAddRateConfig.h"
 #include "game/items/ui/EqmListUI.h"
 #include "game/items/ui/GfListUI.h"
 #include "game/items/ui/LianZhiUI.h"
 #include "game/screens/ui/HelpUI.h"
+#include "game/screens/ui/PlayAdsUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
@@ -27,6 +32,9 @@
 #include "game/state/GameData.h"
 
 #include <cmath>
+#include <map>
+
+#include <fmt/format.h>
 #include <string>
 
 namespace lingtai {
@@ -175,6 +183,9 @@ void MainFunUI::Init() {
     badges.clear();
     badges[BadgeId::archive] = BindButton(kAchievePath, nullptr);
     badges[BadgeId::fansghi] = BindButton(kFangshiPath, nullptr);
+    badges[BadgeId::ads_ls] = BindButton(kAdsLingshiPath, nullptr);
+    badges[BadgeId::ads_xy] = BindButton(kAdsXianyuPath, nullptr);
+    badges[BadgeId::boss] = BindButton(kBossPath, nullptr);
     Close();
 }
 
@@ -291,8 +302,58 @@ void MainFunUI::HelpCLick(int type) {
     if (type == 2) {
         gm->GetPanel(PanelId::bufflistui).Open();
     } else if (type == 0 || type == 1) {
-        gm->GetHelpUI().ShowHelp(TextTable::GetText(Txt::NotBuiltYet));
+        auto player = gm->GetGameData().GetPlayer();
+        if (!player) return;
+        HelpUI::ShowHelp(type == 0 ? GainHelpText(*player) : BattleHelpText(*player));
     }
+}
+
+namespace {
+// A rate or a factor that the help shows as a plain number.
+std::string Plain(double v) { return fmt::format("{:.4g}", v); }
+}  // namespace
+
+std::string MainFunUI::GainHelpText(PeoInfo& p) {
+    const ResAddRateConfig r = p.CalcResAddRate(true);
+    auto n = [](double v) { return Util::FormatNum(v); };
+    auto a = [](double v) { return GfManager::FormatAttrValue(v, false); };
+    return TextTable::Format(
+        Txt::HelpGainJoin,
+        TextTable::Format(Txt::HelpGainLingshi, n(r.lingshi_cur_an), n(r.lingshi_init_an), r.ll_layer_step,
+                          a(r.lingshi_rate), Plain(r.lh_addrate), Plain(r.card_addlingshirate)),
+        TextTable::Format(Txt::HelpGainXiuwei, n(r.xiuwei_cur_an), n(r.xiuwei_init_an), r.ll_layer_step,
+                          a(r.xiuwei_rate), Plain(r.lg_xiaolv), Plain(r.lh_addrate)),
+        TextTable::Format(Txt::HelpGainBattleExp, n(r.battleexp_cur_an), n(r.battleexp_init_an), r.ll_layer_step,
+                          a(r.battleexp_rate), Plain(r.lg_xiaolv), Plain(r.lh_addrate)),
+        TextTable::Format(Txt::HelpGainLunhui, Plain(r.lh_lvlrate), Plain(r.lh_agerate)),
+        TextTable::Format(Txt::HelpGainCard, Plain(r.card_addlingshirate)));
+}
+
+std::string MainFunUI::BattleHelpText(const PeoInfo& p) {
+    std::map<BonusSource, AttrBonusSet> sets;
+    AttrDict totals;
+    PeoManager::CollectAttrBonus(p, sets, totals);
+    const LunhuiRates lh = p.GetLunhuiRates();
+    const JingjieInfo j = p.GetJingjie();
+    const BattleAddRateInfo i = PeoManager::CalcBattleRates(j.biglvl, j.smalllvl, lh.lvlRate, lh.ageRate, totals);
+    const BaseBattleInfo b = PeoManager::GetBaseBattleInfo();
+    auto n = [](double v) { return Util::FormatNum(v); };
+    auto a = [](double v) { return GfManager::FormatAttrValue(v, false); };
+    const std::string sum = Plain(lh.sum);
+    return TextTable::Format(
+        Txt::HelpBattleJoin,
+        TextTable::Format(Txt::HelpBattleHp, n(i.hp), Plain(b.hp), a(i.lvl_hprate), a(i.other_hprate), sum),
+        TextTable::Format(Txt::HelpBattleAttack, n(i.attack), Plain(b.attack), a(i.lvl_attackrate),
+                          a(i.other_attackrate), sum),
+        TextTable::Format(Txt::HelpBattleDefense, n(i.defense), Plain(b.defense), a(i.lvl_defenserate),
+                          Plain(i.other_defenserate), sum),
+        TextTable::Format(Txt::HelpBattleSpeed, n(i.sudu), Plain(b.sudu), a(i.other_sudu), sum),
+        TextTable::Format(Txt::HelpBattleCrit, n(i.baoji), Plain(b.baoji), a(i.other_baoji), sum),
+        TextTable::Format(Txt::HelpBattleToughness, n(i.renxing), Plain(b.renxing), a(i.other_renxing), sum),
+        TextTable::Format(Txt::HelpBattleDodge, n(i.shanbi), Plain(b.shanbi), a(i.other_shanbi), sum),
+        // The hit line shows the base speed as its base, as the rules have it.
+        TextTable::Format(Txt::HelpBattleHit, n(i.mingzhong), Plain(b.sudu), a(i.other_mingzhong), sum),
+        TextTable::Format(Txt::HelpBattleLunhui, Plain(lh.lvlRate), Plain(lh.ageRate)));
 }
 
 void MainFunUI::TogglePause() {
@@ -338,9 +399,12 @@ void MainFunUI::SetBadge(BadgeId id, bool on) {
 }
 
 void MainFunUI::RefreshBadges() {
-    // The advert boxes and the world boss carry no badge of their own on this
-    // screen (the table holds the achievements and the market), so their
-    // refresh draws nothing.
+    // The achievements and the market light their own badges as their state
+    // changes; the advert boxes show whether today's claims are left, the
+    // world boss whether today's tries are.
+    SetBadge(BadgeId::ads_ls, PlayAdsUI::CanWatchAd(CurrencyType::lingshi));
+    SetBadge(BadgeId::ads_xy, PlayAdsUI::CanWatchAd(CurrencyType::xianyu));
+    if (GameData* data = CurrentData()) SetBadge(BadgeId::boss, BossUI::HasTriesLeft(*data));
 }
 
 // ---- texts ------------------------------------------------------------------------

@@ -101,6 +101,9 @@ public:
     // The buttons that carry a badge.
     static constexpr const char* kAchievePath = "bottom/achieve";
     static constexpr const char* kFangshiPath = "bottom/fangshi";
+    static constexpr const char* kAdsLingshiPath = "top/lingshi/ads";
+    static constexpr const char* kAdsXianyuPath = "top/xianyu/ads";
+    static constexpr const char* kBossPath = "bottom/boss";
     // The label inside a progress bar.
     static constexpr const char* kBarLabelChild = "label";
 
@@ -152,6 +155,10 @@ public:
     void OpenPlayAds(int currency);
     void OpenLianZhi(LianZhiMode mode);
     void HelpCLick(int type);
+    // The two explanations of the help buttons: how the per-tick gains and
+    // how the battle attributes are made up.
+    static std::string GainHelpText(PeoInfo& p);
+    static std::string BattleHelpText(const PeoInfo& p);
     void TogglePause();
 
     // Generated opponents, for the panels that fight them.

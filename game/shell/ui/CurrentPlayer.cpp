@@ -10,4 +10,9 @@ std::shared_ptr<PeoInfo> CurrentPlayer() {
     return gm ? gm->GetGameData().GetPlayer() : nullptr;
 }
 
+GameData* CurrentGameData() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? &gm->GetGameData() : nullptr;
+}
+
 }  // namespace lingtai

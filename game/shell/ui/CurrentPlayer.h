@@ -5,8 +5,11 @@
 
 namespace lingtai {
 
+class GameData;
 class PeoInfo;
 
 std::shared_ptr<PeoInfo> CurrentPlayer();
+// The state of the running game; null before the controller exists.
+GameData* CurrentGameData();
 
 }  // namespace lingtai

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/shell/ListItemData.h"
 #include "game/shell/ui/FloatTips.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
@@ -95,6 +96,18 @@ ListView& ListPanel::AddListView(eng::ScrollRect& scroll, ListCell& tmpl, int32_
     list.onUpdateEvent = std::move(updateRow);
     list.onClickEvent = std::move(rowClick);
     return list;
+}
+
+std::vector<std::shared_ptr<ListItemData>> ListPanel::IdRows(int64_t first, int64_t last) {
+    std::vector<std::shared_ptr<ListItemData>> rows;
+    const int64_t step = first <= last ? 1 : -1;
+    for (int64_t id = first;; id += step) {
+        auto row = std::make_shared<ListItemData>();
+        row->SetId(id);
+        rows.push_back(std::move(row));
+        if (id == last) break;
+    }
+    return rows;
 }
 
 }  // namespace lingtai

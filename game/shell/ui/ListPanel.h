@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class ScrollRect;
@@ -45,6 +47,9 @@ protected:
     void ShowNotice(std::string_view text, float seconds) const;
     // Sound, close, and the refresh walk over the panels left open.
     void CloseAndRefreshBelow();
+    // Plain rows whose ids run from `first` to `last`, both included, in that
+    // direction (a level, a floor, a part number each).
+    static std::vector<std::shared_ptr<ListItemData>> IdRows(int64_t first, int64_t last);
 
     // A hidden row template: the named layout made under `parent` (the panel
     // when null). A layout that does not build is a bind error; an empty row

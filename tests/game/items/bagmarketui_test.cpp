@@ -262,7 +262,7 @@ TEST_F(MarketPanel, APaidRefreshBringsNewGoodsAndAFullCountdown) {
     EXPECT_EQ(Money(player(), CurrencyType::xianyu), 0);
     EXPECT_EQ(board(FangShiKind::buy).GetCountdown(), board(FangShiKind::buy).GetMarketRow().refreshinterval);
     EXPECT_EQ(board(FangShiKind::buy).GetGoods().size(), 5u);
-    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::MarketRefreshed));
+    EXPECT_EQ(LastNotice(), TextTable::GetText(Txt::RefreshDone));
 }
 
 TEST_F(MarketPanel, ClosingSwitchesTheMarketBadgeOff) {

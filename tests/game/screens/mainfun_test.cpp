@@ -15,7 +15,9 @@
 #include "game/items/EqmManager.h"
 #include "game/items/ui/GfListUI.h"
 #include "game/screens/ui/HelpUI.h"
+#include "game/battles/ui/BossUI.h"
 #include "game/screens/ui/MainFunUI.h"
+#include "game/screens/ui/PlayAdsUI.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
@@ -425,13 +427,39 @@ TEST_F(MainScreen, BadgesShowOnTheMarketAndAchievementsButtonsAndPulse) {
     EXPECT_FALSE(achieve->ActiveSelf());
     EXPECT_TRUE(market->ActiveSelf());
 
-    // Badges without a button in the table change nothing.
+    // Each badge lights only its own button.
     for (BadgeId id : {BadgeId::ads_ls, BadgeId::ads_xy, BadgeId::boss}) {
-        EXPECT_EQ(screen().GetBadgeButton(id), nullptr);
+        ASSERT_NE(screen().GetBadgeButton(id), nullptr);
         h.gm().SetBadge(id, true);
+        EXPECT_TRUE(screen().GetBadgeButton(id)->node().Find(MainFunUI::kBadgeChild)->ActiveSelf());
+        h.gm().SetBadge(id, false);
     }
     EXPECT_TRUE(market->ActiveSelf());
     EXPECT_FALSE(achieve->ActiveSelf());
+}
+
+TEST_F(MainScreen, AdvertBadgesShowWhetherTodaysClaimsAreLeft) {
+    auto badge = [&](BadgeId id) { return screen().GetBadgeButton(id)->node().Find(MainFunUI::kBadgeChild)->ActiveSelf(); };
+    TickManager& clock = h.data().tickManager;
+    h.gm().RefreshBadges();
+    EXPECT_TRUE(badge(BadgeId::ads_ls));
+    EXPECT_TRUE(badge(BadgeId::ads_xy));
+    clock.SetDailyCount(CurrencyType::xianyu, PlayAdsUI::kDailyLimit);
+    h.gm().RefreshBadges();
+    EXPECT_TRUE(badge(BadgeId::ads_ls));
+    EXPECT_FALSE(badge(BadgeId::ads_xy));
+    // Opening the rewards from a box clears that box's badge.
+    ASSERT_EQ(Tap("top/lingshi/ads"), "");
+    EXPECT_FALSE(badge(BadgeId::ads_ls));
+}
+
+TEST_F(MainScreen, TheBossBadgeShowsWhetherTodaysTriesAreLeft) {
+    auto badge = [&] { return screen().GetBadgeButton(BadgeId::boss)->node().Find(MainFunUI::kBadgeChild)->ActiveSelf(); };
+    h.gm().RefreshBadges();
+    EXPECT_TRUE(badge());
+    while (BossUI::HasTriesLeft(h.data())) h.data().AddBossCount();
+    h.gm().RefreshBadges();
+    EXPECT_FALSE(badge());
 }
 
 TEST_F(MainScreen, ABadgeSwitchedOnWhileTheScreenIsHiddenPulsesOnceItOpens) {
