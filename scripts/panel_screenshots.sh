@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the breakthrough panel, the rename and quantity dialogs and the
-# technique panels, rendered headless at the window's default size; the same
-# run checks that every text fits its place.
+# Pictures of the breakthrough panel, the rename and quantity dialogs, the
+# technique panels and the sect panels, rendered headless at the window's
+# default size; the same run checks that every text fits its place.
 # Usage: scripts/panel_screenshots.sh [OUT_DIR]   (default build/screenshots; scripts/screenshots.sh passes docs)
 # LINGTAI_BUILD_DIR picks an existing build folder instead of the release preset.
 set -euo pipefail
@@ -22,6 +22,6 @@ LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='GfJourney.Pa
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='PossessionsJourney.PanelsShowEveryTextWhole'
 # The battle panel mid-fight and at its end, the secret-realm map on each floor, the sweep report.
 LINGTAI_SHOTS_DIR="$out" "$build/test_journey" --gtest_filter='DungeonJourney.PanelsShowEveryTextWhole'
-echo "panel pictures in $out"
+LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='SectJourney.PanelsShowEveryTextWhole'
 LINGTAI_SCREENSHOT_DIR="$out" "$build/test_journey" --gtest_filter='ChallengesJourney.PanelsShowEveryTextWhole'
-echo "challenge panel pictures in $out"
+echo "panel pictures in $out"

@@ -238,11 +238,6 @@ void MainFunUI::SetProgressBar(const ProgressBar& bar, TxtId<0> textId, double c
 
 void MainFunUI::Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
-void MainFunUI::NotBuilt() {
-    PlaySound(SoundId::btn);
-    Notice(TextTable::GetText(Txt::NotBuiltYet));
-}
-
 // ---- handlers -------------------------------------------------------------------
 
 void MainFunUI::OpenRoute(const Route& route) {

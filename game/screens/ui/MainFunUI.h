@@ -204,7 +204,6 @@ public:
 
 private:
     void Notice(std::string_view text) const;
-    void NotBuilt();
     void RefreshSlots(const PeoInfo& player);
 
     // Widgets, bound once in Init.

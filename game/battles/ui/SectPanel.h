@@ -1,0 +1,35 @@
+#pragma once
+// Base of the sect panels: the running game's state, its player and the
+// player's sect membership, and the floating notices the panels show.
+#include "game/shell/ui/ListPanel.h"
+#include "game/shell/ui/ListView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lingtai {
+
+class GameData;
+class PeoInfo;
+class SectMemberData;
+
+class SectPanel : public ListPanel {
+public:
+    static constexpr float kNoticeSeconds = 2.6f;
+
+protected:
+    // Null when there is no running game.
+    static GameData* Data();
+    static std::shared_ptr<PeoInfo> Player();
+    // The player's membership; null outside a sect.
+    static std::shared_ptr<SectMemberData> Member();
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
+    // The text in the warning colour when `emphasize`, as it stands otherwise.
+    static std::string MaybeEmphasized(const std::string& text, bool emphasize);
+    // Rows whose ids run from `first` to `last`, both included, up or down.
+    static ListView::RowList IdRows(int32_t first, int32_t last);
+};
+
+}  // namespace lingtai
