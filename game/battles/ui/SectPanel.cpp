@@ -2,7 +2,6 @@
 
 #include "game/battles/SectManager.h"
 #include "game/characters/PeoInfo.h"
-#include "game/shell/ListItemData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/state/GameData.h"
@@ -26,18 +25,6 @@ std::shared_ptr<SectMemberData> SectPanel::Member() {
 
 std::string SectPanel::MaybeEmphasized(const std::string& text, bool emphasize) {
     return emphasize ? TextTable::Emphasize(text) : text;
-}
-
-ListView::RowList SectPanel::IdRows(int32_t first, int32_t last) {
-    ListView::RowList rows;
-    const int32_t step = first <= last ? 1 : -1;
-    for (int64_t id = first;; id += step) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(id);
-        rows.push_back(std::move(row));
-        if (id == last) break;
-    }
-    return rows;
 }
 
 }  // namespace lingtai

@@ -28,8 +28,6 @@ protected:
     void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
     // The text in the warning colour when `emphasize`, as it stands otherwise.
     static std::string MaybeEmphasized(const std::string& text, bool emphasize);
-    // Rows whose ids run from `first` to `last`, both included, up or down.
-    static ListView::RowList IdRows(int32_t first, int32_t last);
 };
 
 }  // namespace lingtai
