@@ -191,7 +191,10 @@ TEST_F(MainActions, RingFilledToTheRealmMaximumCountsTheAchievement) {
     const int64_t top = PeoManager::GetLinghuanRange(id).second;
     ASSERT_EQ(d.GetLingHuanRange().second, top);
     SetStones(1000000000);
-    player().SetLinghuanFill(id, top - 1);  // every roll is below or at it: lands on the top
+    player().SetLinghuanFill(id, top - 1);
+    // A roll below the fill adds the bonus, which lands on the top (a roll equal to it adds nothing).
+    const auto lo = static_cast<float>(d.GetLingHuanRange().first);
+    SeedNextDraw([&](float v) { return lo + (static_cast<float>(top) + 1 - lo) * v < static_cast<float>(top - 1); });
     const int64_t before = Progress(AchieveType::linghuan_full);
     panel().RollLingHuan();
     EXPECT_EQ(player().GetLinghuanFill(id), top);
