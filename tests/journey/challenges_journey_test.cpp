@@ -166,30 +166,10 @@ TEST_F(ChallengesJourney, TribulationThenEveryChallengeOnceAndTheSlotKeepsIt) {
     EXPECT_EQ(saved.itemManager.GetItemCount(ItemId::stuff_tjct, 0), stones - 1);
 }
 
-// Every visible text of a panel is a real text and fits its place.
-void ExpectTextsWhole(eng::Node& node) {
-    for (const std::string& cut : test::CutOffTexts(node)) ADD_FAILURE() << cut;
-    std::vector<eng::Text*> texts;
-    node.GetComponentsInChildren<eng::Text>(texts);
-    for (eng::Text* t : texts) {
-        if (!t->node().ActiveInHierarchy() || t->GetText().empty()) continue;
-        EXPECT_NE(t->GetText()[0], '#') << t->node().Path();
-        EXPECT_EQ(t->GetText().find("???"), std::string::npos) << t->node().Path();
-    }
-}
-
 // The panels in busy states: every text whole. With LINGTAI_SCREENSHOT_DIR
 // set, each is also saved there as a picture (scripts/panel_screenshots.sh).
 TEST_F(ChallengesJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter(eng::SystemLanguage::ChineseSimplified));
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
-    auto shoot = [&](BaseUI& panel, const char* name) {
-        loop->RunFrames(1);
-        ExpectTextsWhole(panel.node());
-        if (!shots) return;
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / name, error)) << error;
-    };
     PeoInfo& p = *data().GetPlayer();
     ItemManager& bag = data().itemManager;
     p.SetLvl(10, 3);
@@ -207,12 +187,12 @@ TEST_F(ChallengesJourney, PanelsShowEveryTextWhole) {
 
     auto& tianjie = gm().GetPanelAs<TianJieUI>(PanelId::tianjieui);
     tianjie.Open();
-    shoot(tianjie, "TianJieUI.png");
+    LookWhole(tianjie, "TianJieUI");
     tianjie.Close();
 
     auto& records = gm().GetPanelAs<TianJieRecordUI>(PanelId::tianjie_record);
     records.Open();
-    shoot(records, "TianJieRecordUI.png");
+    LookWhole(records, "TianJieRecordUI");
     records.Close();
 
     for (int k = 0; k < 8; ++k) {
@@ -222,19 +202,19 @@ TEST_F(ChallengesJourney, PanelsShowEveryTextWhole) {
     }
     auto& cuiti = gm().GetPanelAs<TianJieCuiTiUI>(PanelId::tianjiecuitiui);
     cuiti.Open();
-    shoot(cuiti, "TianJieCuiTiUI.png");
+    LookWhole(cuiti, "TianJieCuiTiUI");
     cuiti.Close();
 
     for (int i = 0; i < 205; ++i) p.PassShiJianTaFloor(p.GetShiJianTaFloor() + 1);
     auto& tower = gm().GetPanelAs<ShiJianTaUI>(PanelId::shijianta);
     tower.Open();
-    shoot(tower, "ShiJianTaUI.png");
+    LookWhole(tower, "ShiJianTaUI");
     tower.Close();
 
     for (int i = 0; i < 7; ++i) data().AddBossCount();
     auto& boss = gm().GetPanelAs<BossUI>(PanelId::bossui);
     boss.Open();
-    shoot(boss, "BossUI.png");
+    LookWhole(boss, "BossUI");
     boss.Close();
 
     for (int pos = 0; pos < 3; ++pos) p.SetXianbangBest(10, pos);
@@ -243,13 +223,13 @@ TEST_F(ChallengesJourney, PanelsShowEveryTextWhole) {
     p.SetXianbangBonus(10, 5);
     auto& ladder = gm().GetPanelAs<XianBangListUI>(PanelId::xianbanglistui);
     ladder.Open();
-    shoot(ladder, "XianBangListUI.png");
+    LookWhole(ladder, "XianBangListUI");
     ladder.Close();
 
     for (int i = 0; i < 57; ++i) p.PassLingMai(p.GetLingMaiCount() + 1);
     auto& veins = gm().GetPanelAs<LingMaiUI>(PanelId::lingmaiui);
     veins.Open();
-    shoot(veins, "LingMaiUI.png");
+    LookWhole(veins, "LingMaiUI");
     veins.Close();
 }
 

@@ -173,14 +173,6 @@ TEST_F(GfJourney, StudyEnhanceRenameRerollFuseAndDevourAndTheSlotKeepsIt) {
 // (scripts/panel_screenshots.sh).
 TEST_F(GfJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter(eng::SystemLanguage::ChineseSimplified));
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
-    auto look = [&](BaseUI& panel, const char* name) {
-        loop->RunFrames(2);
-        EXPECT_EQ(test::CutOffTexts(panel.node()), std::vector<std::string>{}) << name;
-        if (!shots) return;
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / name, error)) << error;
-    };
     PeoInfo& p = *data().GetPlayer();
     p.SetLvl(9, 4);
     for (int e = 0; e < static_cast<int>(ElementType::count); ++e) p.SetLinggenPoint(static_cast<ElementType>(e), 30);
@@ -204,33 +196,33 @@ TEST_F(GfJourney, PanelsShowEveryTextWhole) {
 
     auto& list = gm().GetPanelAs<GfListUI>(PanelId::gflistui);
     list.OpenGfList("", false, 1, -1);
-    look(list, "GfListUI.png");
+    LookWhole(list, "GfListUI", 2);
     list.OpenGfList(TextTable::GetText(Txt::BenMingPickTitle), true, 3, 9);
     for (int k = 0; k < 3; ++k) ASSERT_EQ(Tap(std::string(kPanels) + "GfListUI/list/Viewport/Content/row_" +
                                                   std::to_string(k) + "/main"), "");
-    look(list, "GfListUI_select.png");
+    LookWhole(list, "GfListUI_select", 2);
     list.Close();
 
     auto& study = gm().GetPanelAs<StudyGfUI>(PanelId::studygfui);
     study.Open();
-    look(study, "StudyGfUI.png");
+    LookWhole(study, "StudyGfUI", 2);
     auto& detail = gm().GetPanelAs<GfSetUI>(PanelId::gfsetui);
     detail.OpenFor(gfs[0]);
-    look(detail, "GfSetUI.png");
+    LookWhole(detail, "GfSetUI", 2);
     auto& xilian = gm().GetPanelAs<GfXiLianUI>(PanelId::gfxilianui);
     xilian.OpenFor(gfs[0]);
-    look(xilian, "GfXiLianUI.png");
+    LookWhole(xilian, "GfXiLianUI", 2);
     xilian.Close();
     detail.Close();
     study.Close();
 
     auto& zichuang = gm().GetPanel(PanelId::zichuanggfui);
     zichuang.Open();
-    look(zichuang, "ZiChuangGfUI.png");
+    LookWhole(zichuang, "ZiChuangGfUI", 2);
     zichuang.Close();
     auto& benming = gm().GetPanel(PanelId::benmingui);
     benming.Open();
-    look(benming, "BenMingUI.png");
+    LookWhole(benming, "BenMingUI", 2);
 }
 
 }  // namespace

@@ -166,14 +166,6 @@ TEST_F(PossessionsJourney, MarketBagWorkshopEquipmentAndNatalEquipment) {
 // set, each is also saved there as a picture (scripts/panel_screenshots.sh).
 TEST_F(PossessionsJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter(eng::SystemLanguage::Other));
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
-    auto look = [&](BaseUI& panel, const char* name) {
-        loop->RunFrames(1);
-        EXPECT_EQ(test::CutOffTexts(panel.node()), std::vector<std::string>{}) << name;
-        if (!shots) return;
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / (std::string(name) + ".png"), error)) << error;
-    };
     PeoInfo& p = *data().GetPlayer();
     ItemManager& bag = data().itemManager;
     EqmManager& eqms = data().eqmManager;
@@ -198,7 +190,7 @@ TEST_F(PossessionsJourney, PanelsShowEveryTextWhole) {
 
     auto& list = gm().GetPanelAs<EqmListUI>(PanelId::eqmlistui);
     list.OpenEqmList("", 0, 1, EqmSlot::count, -1);
-    look(list, "EqmListUI");
+    LookWhole(list, "EqmListUI");
     list.OpenEqmList(TextTable::Format(Txt::BenmingEqmPickTitle, EqmManager::GetGradeSlotText(6, EqmSlot::wuqi)), 1,
                      3, EqmSlot::wuqi, -1);
     for (const auto& r : list.GetListView()->Rows()) {
@@ -206,34 +198,34 @@ TEST_F(PossessionsJourney, PanelsShowEveryTextWhole) {
         if (!p.IsEqmEquipped(piece->GetId()) && piece->GetQuality() < 3) piece->SetSelected(true);
     }
     list.GetListView()->RefreshVisibleCells();
-    look(list, "EqmListUI_select");
+    LookWhole(list, "EqmListUI_select");
     list.Close();
 
     auto& bagPanel = gm().GetPanelAs<BagListUI>(PanelId::baglistui);
     bagPanel.Open();
-    look(bagPanel, "BagListUI");
+    LookWhole(bagPanel, "BagListUI");
     bagPanel.Close();
 
     auto& market = gm().GetPanelAs<FangShiListUI>(PanelId::fangshilistui);
     market.Open();
-    look(market, "FangShiListUI");
+    LookWhole(market, "FangShiListUI");
     market.SelectTab(1);
-    look(market, "FangShiListUI_sell");
+    LookWhole(market, "FangShiListUI_sell");
     market.Close();
 
     auto& shop = gm().GetPanelAs<LianZhiUI>(PanelId::lianzhiui);
     bag.Learn(ItemId::dy_qg, 6);
     bag.Learn(ItemId::eqm_wuqi, 6);
     shop.OpenLianZhi(LianZhiMode::liandan);
-    look(shop, "LianZhiUI_liandan");
+    LookWhole(shop, "LianZhiUI_liandan");
     shop.OpenLianZhi(LianZhiMode::lianqi);
-    look(shop, "LianZhiUI_lianqi");
+    LookWhole(shop, "LianZhiUI_lianqi");
     shop.Close();
 
     auto& natal = gm().GetPanelAs<BenmingEqmUI>(PanelId::benmingeqm);
     p.GetEqmDevourTrack(EqmSlot::wuqi).SetExp(2);
     natal.Open();
-    look(natal, "BenmingEqmUI");
+    LookWhole(natal, "BenmingEqmUI");
     natal.Close();
 }
 

@@ -203,14 +203,6 @@ TEST_F(SectJourney, JoinRiseBuyFightThenLeaveAndTheSlotKeepsEachStep) {
 // (scripts/panel_screenshots.sh).
 TEST_F(SectJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter(eng::SystemLanguage::Other));
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
-    auto look = [&](BaseUI& panel, const char* name) {
-        loop->RunFrames(1);
-        EXPECT_EQ(test::CutOffTexts(panel.node()), std::vector<std::string>{}) << name;
-        if (!shots) return;
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / (std::string(name) + ".png"), error)) << error;
-    };
     auto player = data().GetPlayer();
     player->SetLvl(9, 3);
     player->SetMoney(CurrencyType::xianyu, BigNum::FromLong(123456));
@@ -228,23 +220,23 @@ TEST_F(SectJourney, PanelsShowEveryTextWhole) {
 
     auto& list = gm().GetPanelAs<ZmListUI>(PanelId::zmlistui);
     list.Open();
-    look(list, "ZmListUI");
+    LookWhole(list, "ZmListUI");
     auto& hall = gm().GetPanelAs<SectDaDianUI>(PanelId::sect_dadian);
     hall.Open();
-    look(hall, "SectDaDianUI");
+    LookWhole(hall, "SectDaDianUI");
     hall.Close();
     auto& arena = gm().GetPanelAs<SectDaBiUI>(PanelId::sect_dabi);
     arena.Open();
-    look(arena, "SectDaBiUI");
+    LookWhole(arena, "SectDaBiUI");
     arena.Close();
     auto& shop = gm().GetPanelAs<SectWuZiUI>(PanelId::sect_wuzi);
     shop.Open();
-    look(shop, "SectWuZiUI");
+    LookWhole(shop, "SectWuZiUI");
     // Too little left for any row, one row bought up.
     m.SpendGongxian(m.GetFreeGongxian() - 1000, false);
     for (int n = 0; n < 12; ++n) m.AddPurchase(SectGoodsKind::item, 1);
     shop.Open();
-    look(shop, "SectWuZiUI-short");
+    LookWhole(shop, "SectWuZiUI-short");
 }
 
 }  // namespace

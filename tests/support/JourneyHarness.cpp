@@ -6,13 +6,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/screens/ui/MainUI.h"
+#include "game/shell/ui/BaseUI.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/Util.h"
+#include "tests/support/LookCheck.h"
 #include "tests/support/PanelReads.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -123,6 +128,22 @@ std::string JourneyTest::Dump() {
     std::ostringstream out;
     canvas().DumpTree(out);
     return out.str();
+}
+
+void JourneyTest::LookWhole(BaseUI& panel, const std::string& picture, int frames) {
+    loop->RunFrames(frames);
+    for (const std::string& cut : CutOffTexts(panel.node())) ADD_FAILURE() << picture << ": " << cut;
+    std::vector<eng::Text*> texts;
+    panel.node().GetComponentsInChildren<eng::Text>(texts);
+    for (eng::Text* t : texts) {
+        if (!t->node().ActiveInHierarchy() || t->GetText().empty()) continue;
+        EXPECT_NE(t->GetText()[0], '#') << t->node().Path();
+        EXPECT_EQ(t->GetText().find("???"), std::string::npos) << t->node().Path();
+    }
+    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
+    if (!shots) return;
+    std::string error;
+    EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / (picture + ".png"), error)) << error;
 }
 
 }  // namespace lingtai::test

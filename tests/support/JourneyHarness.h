@@ -17,6 +17,7 @@ class Canvas;
 }
 
 namespace lingtai {
+class BaseUI;
 class Game;
 class GameData;
 class GameManager;
@@ -75,6 +76,10 @@ protected:
     // The newest floating notice still shown, "" when none.
     std::string LastNotice();
     std::string Dump();
+    // A panel's look check after `frames` frames: every visible text is a real
+    // text that fits its place. With LINGTAI_SCREENSHOT_DIR set, the screen is
+    // also kept there as `picture`.png (scripts/panel_screenshots.sh).
+    void LookWhole(BaseUI& panel, const std::string& picture, int frames = 1);
 
     TempDir dir;
     LoopbackTimeServer server{"Wed, 01 Jan 2025 16:30:00 GMT"};
