@@ -2,81 +2,16 @@
 // panel plays a long duel back (at the top speed, a hit every 0.05 s; within
 // 1 % of the 33 ms a frame has), and a sweep of 100 runs (20000 cell rolls,
 // 400 techniques) with the save that follows it.
-#include "engine/audio/Audio.h"
-#include "engine/audio/NullAudio.h"
-#include "engine/core/Assets.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/core/System.h"
-#include "engine/core/Time.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "game/Game.h"
+#include "bench/BenchGame.h"
 #include "game/battles/DungeonData.h"
 #include "game/battles/ui/BattleUI.h"
 #include "game/battles/ui/ShaoDangUI.h"
-#include "game/characters/PeoInfo.h"
-#include "game/shell/ui/GameManager.h"
-#include "game/state/GameData.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-
 namespace {
 
-// A game in progress on the null renderer; frame() runs one frame.
-struct BenchGame {
-    BenchGame() {
-        dir = std::filesystem::temp_directory_path() / "lingtai_dungeon_bench";
-        std::filesystem::create_directories(dir);
-        eng::DataFolder::SetMain(std::make_shared<eng::DataFolder>(dir));
-        eng::Settings::SetMain(nullptr);
-        eng::Assets::SetRoot(LINGTAI_SOURCE_ASSETS_DIR);
-        eng::Audio::SetMain(std::make_shared<eng::NullAudio>());
-        eng::System::SetLanguageOverride(eng::SystemLanguage::Other);
-        eng::Log::Init("");
-        eng::Time::Reset();
-        canvas = std::make_unique<eng::Canvas>(1080, 1920);
-        game = std::make_unique<lingtai::Game>(*canvas);
-        renderer.SetRecording(false);
-        Frame();
-        auto& data = game->Manager().GetGameData();
-        auto player = data.peoManager.CreatePeo(false);
-        player->SetLvl(0, 10);
-        player->SetAge(18);
-        player->SetLifespan(1000000000);
-        data.StartNewGame();
-        data.tickManager.AnchorRealTime();
-        game->Manager().EnterGame();
-        for (int i = 0; i < 10; ++i) Frame();
-    }
-    ~BenchGame() {
-        game.reset();
-        canvas.reset();
-        eng::System::SetLanguageOverride(std::nullopt);
-        eng::Settings::SetMain(nullptr);
-        eng::DataFolder::SetMain(nullptr);
-        std::filesystem::remove_all(dir);
-    }
-    void Frame() {
-        now += 1.0 / 30.0;
-        eng::Time::BeginFrame(now);
-        canvas->Update(1.0 / 30.0);
-        canvas->Layout();
-        canvas->Render(renderer);
-    }
-    lingtai::GameData& data() { return game->Manager().GetGameData(); }
-
-    std::filesystem::path dir;
-    std::unique_ptr<eng::Canvas> canvas;
-    std::unique_ptr<lingtai::Game> game;
-    eng::NullRenderer renderer;
-    double now = 0;
-};
+using lingtai::bench::BenchGame;
 
 lingtai::BattleUnit Fighter(lingtai::BattleSide side) {
     lingtai::BattleUnit u;
@@ -91,7 +26,7 @@ lingtai::BattleUnit Fighter(lingtai::BattleSide side) {
 }
 
 void BM_BattlePlaybackFrame(benchmark::State& state) {
-    BenchGame g;
+    BenchGame g("lingtai_dungeon_bench", 10, 10);
     auto& battle = g.game->Manager().GetPanelAs<lingtai::BattleUI>(lingtai::PanelId::battleui);
     while (battle.GetSpeedStep() != 2) battle.OnSpeedClick();
     const auto start = [&] {
@@ -113,7 +48,7 @@ void BM_BattlePlaybackFrame(benchmark::State& state) {
 BENCHMARK(BM_BattlePlaybackFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SweepHundredRunsAndSave(benchmark::State& state) {
-    BenchGame g;
+    BenchGame g("lingtai_dungeon_bench", 10, 10);
     auto& sweep = g.game->Manager().GetPanelAs<lingtai::ShaoDangUI>(lingtai::PanelId::shaodangui);
     for (auto _ : state) {
         lingtai::DungeonData& d = g.data().dungeonManager.GetCurDungeon();
