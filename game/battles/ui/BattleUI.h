@@ -77,7 +77,6 @@ public:
     static constexpr double kFirstWaitSeconds = 1.0;
     static constexpr double kHitSeconds = 0.5;
     static constexpr float kFloatRise = 160.f;
-    static constexpr float kNoticeSeconds = 2.6f;
     // Speeding up opens at this total level or reincarnation level.
     static constexpr int32_t kSpeedMinLvl = 10;
     static constexpr std::array<int32_t, 3> kSpeedFactors = {1, 2, 10};

@@ -58,7 +58,6 @@ public:
     static constexpr std::string_view kBossBoxExtraFormat = "{0}\n{1}";
     static constexpr std::string_view kWxlyLineFormat = "{0}{1}×{2}";
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr float kBossHpRate = 1.01f;
     // The realm whose bosses also give five-element pills, and the last realm
     // whose first boss's technique takes the player's own element.

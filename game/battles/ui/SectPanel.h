@@ -16,16 +16,12 @@ class PeoInfo;
 class SectMemberData;
 
 class SectPanel : public ListPanel {
-public:
-    static constexpr float kNoticeSeconds = 2.6f;
-
 protected:
     // Null when there is no running game.
     static GameData* Data();
     static std::shared_ptr<PeoInfo> Player();
     // The player's membership; null outside a sect.
     static std::shared_ptr<SectMemberData> Member();
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
     // The text in the warning colour when `emphasize`, as it stands otherwise.
     static std::string MaybeEmphasized(const std::string& text, bool emphasize);
 };

@@ -30,7 +30,6 @@ public:
     static constexpr int32_t kFloorsPerRealm = 20;
     static constexpr int32_t kColumns = 4;
     static constexpr int32_t kRowGap = 20;
-    static constexpr float kNoticeSeconds = 2.6f;
     // Floors up to here report a win in a message box, later ones in a notice.
     static constexpr int32_t kBoxedFloors = 21;
 

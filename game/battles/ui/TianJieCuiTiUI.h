@@ -30,7 +30,6 @@ class PeoManager;
 class TianJieCuiTiUI : public ListPanel {
 public:
     static constexpr int kParts = 8;
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 20;
     static constexpr int32_t kClickOneStep = 0;
     static constexpr int32_t kClickAllSteps = 1;

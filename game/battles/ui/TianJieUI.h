@@ -28,7 +28,6 @@ class PeoInfo;
 class TianJieUI : public ListPanel {
 public:
     static constexpr int kItemSlots = 8;
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr double kItemRate = 0.5;
 
     static constexpr const char* kTitlePath = "box/title";
@@ -110,7 +109,6 @@ private:
 
     void QuickChallenge(bool extend);
     void ShowBox(const std::string& body, bool closePanel);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* titleText = nullptr;
     eng::Text* subtitleText = nullptr;

@@ -31,7 +31,6 @@ public:
     static constexpr int32_t kOpponentCount = 10;
     // The bonus kind of a realm that has none.
     static constexpr int32_t kNoBonus = 8;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     static constexpr const char* kBackPath = "box/back";
     static constexpr const char* kBonusPath = "box/bonus";
@@ -113,7 +112,6 @@ private:
     };
     enum class Binding { realm, opponent };
 
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
     void PayTopReward(int32_t realm);
 
     Binding binding = Binding::realm;

@@ -38,7 +38,6 @@ public:
         int32_t lvl = 0;
     };
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int64_t kLvlUpItemPrice = 80;
     static constexpr int32_t kRowGap = 20;
     static constexpr int kPillRefused = AddTianfuListUI::kPillRefused;
@@ -104,7 +103,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* lvlText = nullptr;
     LinggenBar* linggenBar = nullptr;

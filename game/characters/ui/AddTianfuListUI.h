@@ -56,7 +56,6 @@ public:
         int32_t lvl = 0;
     };
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int64_t kLvlUpItemPrice = 80;
     static constexpr int32_t kRowGap = 20;
     static constexpr int kAptitudeCount = 5;
@@ -136,7 +135,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* lvlText = nullptr;
     eng::Text* attr0Text = nullptr;

@@ -31,7 +31,6 @@ class BenmingEqmUI : public ListPanel {
 public:
     using EqmList = std::vector<std::shared_ptr<EqmData>>;
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 20;
     static constexpr int32_t kBestQuality = 4;
     // Click types of a row.
@@ -95,7 +94,6 @@ private:
         MainFunUI::ProgressBar bar;
     };
 
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* currency = nullptr;
     eng::Text* lvlText = nullptr;

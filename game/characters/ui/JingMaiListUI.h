@@ -32,7 +32,6 @@ class PeoManager;
 class JingMaiListUI : public ListPanel {
 public:
     static constexpr int kMeridians = 8;
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int64_t kTierItemPrice = 40;
     static constexpr int64_t kTierItemBuyBack = 30;
     // Buy-back is offered above this tier.
@@ -102,7 +101,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     CurrencyType currency = CurrencyType::lingshi;
 

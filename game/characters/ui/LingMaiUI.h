@@ -24,7 +24,6 @@ class ListView;
 
 class LingMaiUI : public ListPanel {
 public:
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 10;
 
     static constexpr const char* kTitlePath = "box/title";

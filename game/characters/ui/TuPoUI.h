@@ -25,7 +25,6 @@ namespace lingtai {
 class TuPoUI : public ListPanel {
 public:
     static constexpr int kTermRows = 9;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     // Child names of the layout.
     static constexpr const char* kCurLvlPath = "levels/cur";
@@ -104,7 +103,6 @@ private:
 
     void ShowBoostBox(const BoostBox& box, int which, int32_t big, const std::string& value, int32_t used);
     void ShowPillButton(const PillButton& pill, int which, int step, int64_t bagCount);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     int xiuweiPillStep = 0;
     int battleExpPillStep = 0;

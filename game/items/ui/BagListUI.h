@@ -24,7 +24,6 @@ class ListView;
 
 class BagListUI : public ListPanel {
 public:
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kColumns = 6;
     static constexpr int32_t kRowGap = 20;
 
@@ -82,7 +81,6 @@ private:
     void SelectRow(const std::shared_ptr<BagItemData>& stack);
     void ShowDetail();
     void ShowTotal();
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* total = nullptr;
     eng::Node* empty = nullptr;

@@ -26,7 +26,6 @@ class PeoInfo;
 class BenMingUI : public ListPanel {
 public:
     using GfList = std::vector<std::shared_ptr<GfData>>;
-    static constexpr float kNoticeSeconds = 2.6f;
     // Child names of the layout.
     static constexpr const char* kLingshiPath = "lingshi";
     static constexpr const char* kDetailPath = "scroll/Viewport/Content/detail";
@@ -80,7 +79,6 @@ private:
     };
     DevourButton BindDevourButton(eng::Node& root, const char* path, std::function<void()> action);
     void FillDetail(PeoInfo& player, GameData& data);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* lingshiText = nullptr;
     eng::Text* titleText = nullptr;

@@ -39,7 +39,6 @@ public:
     using EqmList = std::vector<std::shared_ptr<EqmData>>;
     using SelectFn = std::function<int(const EqmList&)>;
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 16;
     // Click types of a piece row.
     static constexpr int32_t kClickRow = 0;
@@ -143,7 +142,6 @@ private:
     // A selection callback's answer: 0 clears it and closes the list.
     void Deliver(const EqmList& chosen);
     int32_t SelectedCount() const;
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* header = nullptr;
     eng::Node* empty = nullptr;

@@ -28,7 +28,6 @@ class ListView;
 
 class FangShiListUI : public ListPanel {
 public:
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 15;
     static constexpr int kTabCount = 2;
     // Click types of a row.
@@ -97,7 +96,6 @@ private:
         eng::Text* unlockCaption = nullptr;
     };
 
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* currency = nullptr;
     eng::GridLayoutGroup* tabBar = nullptr;

@@ -38,7 +38,6 @@ public:
     // value keeps the list open.
     using SelectFn = std::function<int(const GfList&)>;
 
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kMergeBigLvl = 8;
     static constexpr int32_t kRowGap = 16;
     // Click types of a technique row's buttons.
@@ -176,7 +175,6 @@ private:
     void SelectRow(GfData& gf);
     // Takes the technique from the player's list and the registry.
     void RemoveGf(PeoInfo& player, const std::shared_ptr<GfData>& gf);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
     std::shared_ptr<GfData> FindListed(const GfData& gf) const;
 
     eng::Text* headerText = nullptr;

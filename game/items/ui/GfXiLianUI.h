@@ -23,7 +23,6 @@ class GfData;
 
 class GfXiLianUI : public ListPanel {
 public:
-    static constexpr float kNoticeSeconds = 2.6f;
     // Child names of the layout.
     static constexpr const char* kJadePath = "box/jade";
     static constexpr const char* kNamePath = "box/name";

@@ -39,7 +39,6 @@ struct CraftChance {
 
 class LianZhiUI : public ListPanel {
 public:
-    static constexpr float kNoticeSeconds = 2.6f;
     static constexpr int32_t kRowGap = 16;
     static constexpr std::array<int32_t, 6> kCraftCounts = {1, 2, 5, 10, 50, 100};
     // Click types of a recipe row.
@@ -160,7 +159,6 @@ private:
     void Learn(ItemId product);
     void Craft(ItemId product);
     void Buy(ItemId product);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* title = nullptr;
     eng::Text* rank = nullptr;

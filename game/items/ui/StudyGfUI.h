@@ -27,7 +27,6 @@ class GfData;
 class StudyGfUI : public ListPanel {
 public:
     static constexpr int kSlotCount = 48;
-    static constexpr float kNoticeSeconds = 2.6f;
     // Child names of the layout.
     static constexpr const char* kGridPath = "scroll/Viewport/Content/grid";
     static constexpr std::string_view kSlotNameFormat = "slot_{0}";
@@ -66,7 +65,6 @@ private:
         eng::Text* info = nullptr;
         eng::Slider* bar = nullptr;
     };
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::GridLayoutGroup* grid = nullptr;
     std::array<Slot, kSlotCount> slots{};

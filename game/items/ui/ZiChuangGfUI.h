@@ -24,7 +24,6 @@ public:
     static constexpr int32_t kConsumed = 2;
     static constexpr int32_t kColumns = 3;
     static constexpr int32_t kRowGap = 24;
-    static constexpr float kNoticeSeconds = 2.6f;
     // Child names of the layout.
     static constexpr const char* kDesPath = "desBox/text";
     static constexpr const char* kListPath = "list";
@@ -51,7 +50,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Text* desText = nullptr;
     ListView* listView = nullptr;

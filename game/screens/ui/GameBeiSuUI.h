@@ -26,7 +26,6 @@ public:
     static constexpr const char* kLockChild = "lock";
     static constexpr const char* kExtraPath = "box/extra";
     static constexpr const char* kInfoPath = "box/info";
-    static constexpr float kNoticeSeconds = 2.6f;
 
     // The clock's speed table: row min(level, 49), a negative level reads row 0.
     static SpeedRow GetSpeedRow(int32_t level) { return TickManager::GetSpeedRow(level); }

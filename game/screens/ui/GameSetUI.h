@@ -32,7 +32,6 @@ public:
     static constexpr const char* kSavePath = "box/content/save";
     static constexpr const char* kInfoPath = "box/content/info";
     static constexpr const char* kVersionPath = "box/content/version";
-    static constexpr float kNoticeSeconds = 2.6f;
 
     // One gift code: the SHA-256 of its text and what it grants.
     struct GiftCode {

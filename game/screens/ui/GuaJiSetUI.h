@@ -30,7 +30,6 @@ public:
     static constexpr const char* kCountdownPath = "overlay/box/countdown";
     static constexpr int32_t kOptionCount = 5;
     static constexpr int32_t kCountdownFrom = 3;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     // (text id, locked) of an option; a locked option is always on.
     static std::pair<int, bool> GetOptionRow(GuaJiOption option);

@@ -63,7 +63,6 @@ public:
     static constexpr int64_t kAdRerolls = 99;
     static constexpr int32_t kStartAge = 18;
     static constexpr int32_t kStartLingshi = 2000;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     PanelId GetPanelId() override { return PanelId::initpeoinfo; }
     void Init() override;

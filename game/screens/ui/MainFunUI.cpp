@@ -41,7 +41,6 @@ namespace lingtai {
 
 namespace {
 
-constexpr float kNoticeSeconds = 2.6f;
 constexpr double kBadgePulseSeconds = 1.0;
 constexpr float kBadgePulseScale = 0.8f;
 constexpr int kBadgePulseLoops = 999999999;
@@ -235,8 +234,6 @@ void MainFunUI::SetProgressBar(const ProgressBar& bar, TxtId<0> textId, double c
                                                                                Util::FormatNum(current),
                                                                                Util::FormatNum(maximum))));
 }
-
-void MainFunUI::Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
 // ---- handlers -------------------------------------------------------------------
 

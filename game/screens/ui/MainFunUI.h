@@ -203,7 +203,6 @@ public:
     eng::Button* GetBadgeButton(BadgeId id) const;
 
 private:
-    void Notice(std::string_view text) const;
     void RefreshSlots(const PeoInfo& player);
 
     // Widgets, bound once in Init.

@@ -32,8 +32,6 @@ namespace lingtai {
 
 namespace {
 
-constexpr float kActionNoticeSeconds = 2.6f;
-
 // The game manager and a living player, or null (the dead-player guard has
 // then told the player why).
 GameManager* LivingPlayerAction() {

@@ -49,7 +49,6 @@ public:
     static constexpr int kDeleteButtonType = -1;
     static constexpr int kListRowGap = 20;
     static constexpr double kLoadingStepSeconds = 0.01;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     static constexpr int MaxSaveSlots() { return 20; }
 

@@ -24,7 +24,6 @@ public:
     static constexpr const char* kStatusChild = "status";
     static constexpr const char* kInfoPath = "box/info";
     static constexpr int32_t kDailyLimit = 180;
-    static constexpr float kNoticeSeconds = 2.6f;
 
     struct Quote {
         BigNum amount;

@@ -23,7 +23,6 @@ public:
     static constexpr const char* kCancelPath = "cancel";
     static constexpr const char* kMoneyPath = "money";
     static constexpr const char* kVersionPath = "version";
-    static constexpr float kNoticeSeconds = 2.6f;
 
     eng::Text* GetTitleText() const { return titleText; }
     eng::Text* GetMoneyText() const { return moneyText; }
@@ -45,7 +44,6 @@ protected:
     void ShowPrice(std::string label, bool payable);
     // Spends `cost` jade of the player's when the player holds it all.
     static bool PayJade(const BigNum& cost);
-    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
 
     eng::Node* content = nullptr;
     eng::Text* titleText = nullptr;

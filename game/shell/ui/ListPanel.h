@@ -4,6 +4,7 @@
 // screen's slots, the main screen, the dialogs): the button sound, the label
 // format, the start of a handler that changes the player, and the list whose
 // rows it binds, paints and answers.
+#include "game/shell/GamePort.h"
 #include "game/shell/ui/BaseUI.h"
 #include "game/shell/ShellTypes.h"
 
@@ -43,8 +44,12 @@ protected:
     // the game manager, or null when there is none or the player is dead
     // (which the game then says).
     static GameManager* BeginAction();
+    // How long a panel's floating notice stays.
+    static constexpr float kNoticeSeconds = GamePort::kNoticeSeconds;
     // A floating notice for `seconds`; logged when the game has no notice layer.
     void ShowNotice(std::string_view text, float seconds) const;
+    // A floating notice of the usual length.
+    void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
     // Sound, close, and the refresh walk over the panels left open.
     void CloseAndRefreshBelow();
     // Plain rows whose ids run from `first` to `last`, both included, in that
