@@ -85,7 +85,6 @@ const AddEffectList& EqmData::Rolls() const {
                          [this] { return RollAttrs(GetGrade(), slot, GetQuality(), GetSeed(), perfect); });
 }
 
-AddEffectList EqmData::GetRolls() const { return Rolls(); }
 
 void EqmData::CollectAttrs(AttrDict& dict) const { AddRolls(Rolls(), dict); }
 

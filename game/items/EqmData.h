@@ -35,7 +35,9 @@ public:
     bool IsPerfect() const { return perfect; }
     void SetPerfect(bool v) { perfect = v; }
 
-    AddEffectList GetRolls() const;
+    // The rolled attributes, kept until what they are drawn from changes;
+    // the reference holds until then.
+    const AddEffectList& GetRolls() const { return Rolls(); }
     void CollectAttrs(AttrDict& dict) const;
 
     static AddEffectList RollAttrs(int32_t grade, EqmSlot slot, int32_t quality, int32_t seed, bool perfect);

@@ -195,7 +195,6 @@ const AddEffectList& GfData::Rolls() const {
                          [this] { return RollAttrs(GetGrade(), GetQuality(), GetSeed(), perfect, zichuang); });
 }
 
-AddEffectList GfData::GetRolls() const { return Rolls(); }
 
 void GfData::CollectRolledAttrs(int32_t grade, int32_t quality, int32_t seed, int32_t level, bool perfect,
                                 bool zichuang, AttrDict& dict) {

@@ -74,7 +74,9 @@ public:
     void Practice(int64_t ticks, const PeoInfo& owner) { Practice(ticks, &owner); }
 
     // ---- rolls ----
-    AddEffectList GetRolls() const;
+    // The rolled attributes, kept until what they are drawn from changes;
+    // the reference holds until then.
+    const AddEffectList& GetRolls() const { return Rolls(); }
     // Adds the rolls at the current proficiency.
     void CollectAttrs(AttrDict& dict) const;
     static AddEffectList RollAttrs(int32_t grade, int32_t quality, int32_t seed, bool perfect, bool zichuang);

@@ -17,6 +17,7 @@
 #include "game/shell/ListItemData.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListView.h"
 #include "game/state/GameData.h"
@@ -24,15 +25,6 @@
 #include <algorithm>
 
 namespace lingtai {
-
-namespace {
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
-}
-
-}  // namespace
 
 std::pair<CurrencyType, BigNum> BenmingEqmUI::CalcLevelUpCost(int32_t level) {
     auto* gm = GameManager::Instance();
@@ -57,13 +49,7 @@ void BenmingEqmUI::Init() {
 }
 
 void BenmingEqmUI::Open() {
-    ListView::RowList rows;
-    for (int s = 0; s < EqmManager::GetSlotCount(); ++s) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(s);
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, true);
+    listView->SetData(IdRows(0, EqmManager::GetSlotCount() - 1), true);
     Refresh();
     BaseUI::Open();
 }
@@ -83,7 +69,7 @@ void BenmingEqmUI::BindRow(ListCell& cell) {
 
 void BenmingEqmUI::Refresh() {
     listView->RefreshVisibleCells();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     const BigNum& lingshi = player->GetMoney(CurrencyType::lingshi);
     currency->SetText(TextTable::FormatWith(
@@ -117,7 +103,7 @@ void BenmingEqmUI::Refresh() {
 }
 
 void BenmingEqmUI::OnUpdateRow(ListCell& cell, ListItemData& row) {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     const auto s = static_cast<EqmSlot>(row.GetId());
     const LvlExpTrack& track = player->GetEqmDevourTrack(s);

@@ -39,7 +39,7 @@ std::shared_ptr<EqmData> SharedPiece(const ListCell& cell) {
 // ---- static rules and texts ------------------------------------------------------
 
 std::string EqmListUI::GetEqmAttrsText(const EqmData& piece) {
-    const AddEffectList rolls = piece.GetRolls();
+    const AddEffectList& rolls = piece.GetRolls();
     const auto line = [&rolls](int i) {
         const auto [attr, value] = rolls.Get(i);
         return attr == AttrType::count ? std::string() : GfManager::GetAttrText(attr, value);
@@ -121,14 +121,9 @@ void EqmListUI::OpenEqmList(std::string_view title, int mode, int maximum, EqmSl
     grade = gradeFilter;
     current = nullptr;
 
-    ListView::RowList rows;
     const int first = slot == EqmSlot::count ? 0 : static_cast<int>(slot);
     const int last = slot == EqmSlot::count ? EqmManager::GetSlotCount() - 1 : first;
-    for (int s = first; s <= last; ++s) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(s);
-        rows.push_back(std::move(row));
-    }
+    const ListView::RowList rows = IdRows(first, last);
     SelectSlot(*rows.front());
     selectedSlot = rows.front();
     RefreshItems(true, true);
@@ -324,9 +319,7 @@ void EqmListUI::SellEqms(const EqmList& list) {
     GameData& data = gm->GetGameData();
     double sum = 0;
     for (const auto& piece : list) {
-        const double price =
-            10.0 * PeoManager::GetResAddRate(PeoManager::GetJingjieInfo(piece->GetGrade(), piece->GetQuality()))
-                       .lingshi_set_an;
+        const double price = GfListUI::GetSellPrice(piece->GetGrade(), piece->GetQuality());
         player->RemoveOwnedEqm(piece->GetId());
         data.eqmManager.RemoveEqm(piece);
         sum += price;

@@ -51,7 +51,7 @@ std::string GfListUI::ShownName(const GfData& gf) {
 }
 
 std::string GfListUI::GetGfAttrsText(const GfData& gf) {
-    const AddEffectList rolls = gf.GetRolls();
+    const AddEffectList& rolls = gf.GetRolls();
     auto line = [&rolls](int k) {
         const auto [attr, value] = rolls.Get(k);
         return GfManager::GetAttrText(attr, value);
@@ -130,17 +130,7 @@ void GfListUI::OpenGfList(std::string_view title, bool select, int32_t maxSel, i
     selectMode = select;
     maxSelect = maxSel;
 
-    gradeRows.clear();
-    auto addRow = [this](int32_t g) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(g);
-        gradeRows.push_back(std::move(row));
-    };
-    if (grade == -1) {
-        for (int32_t g = player->GetBigLvl(); g >= 0; --g) addRow(g);
-    } else {
-        addRow(grade);
-    }
+    gradeRows = grade == -1 ? IdRows(player->GetBigLvl(), 0) : IdRows(grade, grade);
     SelectGrade(static_cast<int32_t>(gradeRows.front()->GetId()));
     RefreshItems(true, true);
     gradeList->SetData(gradeRows, true);

@@ -18,6 +18,7 @@
 #include "game/shell/LvlExpTrack.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/InputNumUI.h"
 #include "game/shell/ui/ListView.h"
@@ -42,11 +43,6 @@ std::string RealmName(int32_t big, int32_t small) { return JingjieInfo::GetJingj
 std::string RequireLine(int32_t big, int32_t small) {
     return TextTable::FormatWith(LianZhiUI::kRequireFormat, RealmName(big, small),
                                  TextTable::GetText(Txt::UnlocksSuffix));
-}
-
-std::shared_ptr<PeoInfo> Player() {
-    auto* gm = GameManager::Instance();
-    return gm ? gm->GetGameData().GetPlayer() : nullptr;
 }
 
 }  // namespace
@@ -174,14 +170,9 @@ void LianZhiUI::BindRecipeRow(ListCell& cell) {
 void LianZhiUI::OpenLianZhi(LianZhiMode m) {
     mode = m;
     SetCraftCountIndex(craftIndex[static_cast<size_t>(mode)]);
-    auto player = Player();
+    auto player = CurrentPlayer();
     const int32_t big = player ? player->GetBigLvl() : 0;
-    ListView::RowList rows;
-    for (int32_t g = big; g >= 0; --g) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(g);
-        rows.push_back(std::move(row));
-    }
+    const ListView::RowList rows = IdRows(big, 0);
     gradeList->SetData(rows, true);
     SelectGradeAt(0);
     LoadRecipes(true);
@@ -229,7 +220,7 @@ void LianZhiUI::SetCraftCountIndex(int32_t index) {
 // ---- repaint ---------------------------------------------------------------------
 
 void LianZhiUI::Refresh() {
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!player) return;
     const bool forging = mode == LianZhiMode::lianqi;
     title->SetText(forging ? TextTable::GetText(Txt::LianZhiTitleLianQi) : TextTable::GetText(Txt::LianZhiTitleLianDan));
@@ -269,7 +260,7 @@ void LianZhiUI::OnUpdateGradeRow(ListCell& cell, ListItemData& row) {
 
 void LianZhiUI::OnUpdateRecipeRow(ListCell& cell, ListItemData& row) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player) return;
     const ItemManager& bag = gm->GetGameData().itemManager;
     const auto p = static_cast<ItemId>(row.GetId());
@@ -367,7 +358,7 @@ void LianZhiUI::OnRecipeClick(ListCell&, ListItemData& row, int32_t action) {
 
 void LianZhiUI::Learn(ItemId p) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player) return;
     const int32_t g = GetSelectedGrade();
     ItemManager& bag = gm->GetGameData().itemManager;
@@ -381,7 +372,7 @@ void LianZhiUI::Learn(ItemId p) {
 
 void LianZhiUI::Craft(ItemId p) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player) return;
     const int32_t g = GetSelectedGrade();
     const int32_t n = CraftCount();
@@ -401,7 +392,7 @@ void LianZhiUI::Craft(ItemId p) {
 
 void LianZhiUI::CraftRecipe(ItemId p, int32_t n) {
     auto* gm = GameManager::Instance();
-    auto player = Player();
+    auto player = CurrentPlayer();
     if (!gm || !player) return;
     GameData& data = gm->GetGameData();
     const int32_t g = GetSelectedGrade();
@@ -428,12 +419,14 @@ void LianZhiUI::CraftRecipe(ItemId p, int32_t n) {
         }
         track.AddExp(gained);
         if (forging) {
-            auto piece = data.eqmManager.CreateEqm(true);
-            piece->SetGrade(g);
-            piece->SetSlot(ItemManager::GetEqmSlot(p));
-            piece->SetQuality(L < W ? EqmManager::GetMaxQuality() : EqmManager::RandomQuality());
-            player->AddOwnedEqm(piece->GetId());
-            if (piece->GetQuality() == EqmManager::GetMaxQuality()) ++bestPieces;
+            // The registry refuses a piece only when a damaged save's ids clash.
+            if (auto piece = data.eqmManager.CreateEqm(true)) {
+                piece->SetGrade(g);
+                piece->SetSlot(ItemManager::GetEqmSlot(p));
+                piece->SetQuality(L < W ? EqmManager::GetMaxQuality() : EqmManager::RandomQuality());
+                player->AddOwnedEqm(piece->GetId());
+                if (piece->GetQuality() == EqmManager::GetMaxQuality()) ++bestPieces;
+            }
             data.achieveManager.AddAchieveProgress(AchieveType::lianqinum, 1);
         } else {
             data.itemManager.AddItem(p, g, 1);
@@ -458,7 +451,7 @@ void LianZhiUI::Buy(ItemId p) {
     dialog.OpenInputNum(GetBuyPrice(m, g), ItemManager::GetItemConfig(p, g).GetName());
     dialog.onBuyEvent = [this, p, g, m](int32_t count) {
         auto* g2 = GameManager::Instance();
-        auto player = Player();
+        auto player = CurrentPlayer();
         if (!g2 || !player || count < 1) return;
         GameData& data = g2->GetGameData();
         if (m == LianZhiMode::liandan) {
@@ -466,6 +459,7 @@ void LianZhiUI::Buy(ItemId p) {
         } else {
             for (int32_t i = 0; i < count; ++i) {
                 auto piece = data.eqmManager.CreateEqm(true);
+                if (!piece) continue;
                 piece->SetGrade(g);
                 piece->SetSlot(ItemManager::GetEqmSlot(p));
                 piece->SetQuality(eng::Random::Range(0, 100) < 40 ? 4 : 3);

@@ -46,13 +46,7 @@ void ZiChuangGfUI::Open() {
     auto* gm = GameManager::Instance();
     auto player = gm ? gm->GetGameData().GetPlayer() : nullptr;
     if (!player) return;
-    ListView::RowList rows;
-    for (int32_t g = player->GetBigLvl(); g >= 0; --g) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(g);
-        rows.push_back(std::move(row));
-    }
-    listView->SetData(rows, true);
+    listView->SetData(IdRows(player->GetBigLvl(), 0), true);
     BaseUI::Open();
     RefreshCells();
     desText->SetText(TextTable::Format(Txt::ZiChuangDes, kPickCount, Util::FormatNum(GfData::GetZiChuangRollBonus() * 100),
