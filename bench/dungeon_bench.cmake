@@ -1,3 +1,2 @@
-# GCC 12 reports a false overlap in std::string's inlined copy at -O2 (as the
-# test targets do, this target turns that warning off).
-target_compile_options(dungeon_bench PRIVATE -Wno-restrict)
+# The false overlap warning of GCC 12 (see the top-level CMakeLists.txt).
+target_compile_options(dungeon_bench PRIVATE ${LINGTAI_NO_FALSE_RESTRICT})

@@ -20,7 +20,6 @@
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -93,8 +92,6 @@ bool FrameLoop::Open(std::string& error) {
 
     if (config_.headless) {
         Audio::SetMain(std::make_shared<NullAudio>());
-        nullRenderer_ = std::make_unique<NullRenderer>();
-        nullRenderer_->SetRecording(false);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("no video: ") + SDL_GetError() + " (try --headless)";
@@ -219,11 +216,11 @@ void FrameLoop::PumpEvents() {
 }
 
 void FrameLoop::RenderFrame() {
-    Renderer* r = screen_ ? static_cast<Renderer*>(screen_.get()) : nullRenderer_.get();
     Guarded("drawing", [&] {
         canvas_->Render(recorder_);
         if (!recorder_.Changed()) return;
-        recorder_.Replay(*r);
+        // Headless, the recorded frame is the drawing: nothing shows it.
+        if (screen_) recorder_.Replay(*screen_);
         ++framesDrawn_;
     });
 }

@@ -21,7 +21,6 @@ struct SDL_Window;
 namespace eng {
 
 class Canvas;
-class NullRenderer;
 class Renderer;
 class SdlRenderer;
 
@@ -98,7 +97,6 @@ private:
     AppConfig config_;
     EventPump events_;
     std::unique_ptr<Canvas> canvas_;
-    std::unique_ptr<NullRenderer> nullRenderer_;
     std::unique_ptr<SdlRenderer> offscreen_;  // headless screenshots
     std::unique_ptr<SdlRenderer> screen_;     // the window's
     SDL_Window* window_ = nullptr;
