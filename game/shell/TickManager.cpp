@@ -49,7 +49,8 @@ void TickManager::Tick() {
         halfSecondTime = 0.f;
     }
 
-    if (IsTickBlocked() || halted || IsTickHalted()) return;
+    // IsTickBlocked has asked about the pausing panels already.
+    if (IsTickBlocked() || halted || HaltForPlayer()) return;
     frameCount += 1;
     if (frameCount < framesPerBatch) return;
     const int32_t n = GetTickSpeed(true).first;
@@ -63,14 +64,16 @@ bool TickManager::IsTickBlocked() {
     return owner.eventManager.RunDueEvent(owner.GetAbsDay(), owner.Port());
 }
 
-bool TickManager::IsTickHalted() {
+bool TickManager::HaltForPlayer() {
     const PeoInfo* player = owner.GetPlayer().get();
     if (player && (player->IsDead() || player->IsTianjieDue())) {
         halted = true;
         return true;
     }
-    return owner.Port().IsPausingPanelOpen();
+    return false;
 }
+
+bool TickManager::IsTickHalted() { return HaltForPlayer() || owner.Port().IsPausingPanelOpen(); }
 
 SpeedRow TickManager::GetSpeedRow(int32_t level) {
     const int32_t k = std::clamp(level, 0, kSpeedRowCount - 1);

@@ -127,6 +127,8 @@ public:
     static constexpr std::string_view kOfflineReportFormat = "{0}\n{1}\n{2}\n{3}\n{4}";
 
 private:
+    // The player half of IsTickHalted: dead or the tribulation due (sets halted).
+    bool HaltForPlayer();
     static float Now();
 
     GameData& owner;

@@ -316,7 +316,8 @@ void BattleUI::SetLog(std::string_view text) {
 }
 
 void BattleUI::AppendLog(std::string_view line) {
-    log = TextTable::FormatWith(kLogAppendFormat, log, line);
+    log += '\n';
+    log += line;
     ShowTextAtEnd(*logView, *logText, log);
 }
 

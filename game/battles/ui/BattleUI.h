@@ -64,7 +64,6 @@ public:
     static constexpr std::string_view kHpFormat = "{0}/{1}";
     static constexpr std::string_view kAttr1Format = "{0}   {1}   {2}   {3}";
     static constexpr std::string_view kAttr2Format = "{0}   {1}   {2}";
-    static constexpr std::string_view kLogAppendFormat = "{0}\n{1}";
     static constexpr std::string_view kPlayerLabelFormat = "<color=#3e9a78>{0}</color>";
     static constexpr std::string_view kEnemyLabelFormat = "<color=#c23b2c>{0}</color>";
     static constexpr std::string_view kCriticalFormat = "{0} ";

@@ -127,7 +127,9 @@ eng::Routine ShaoDangUI::UpdateResportInfo() {
 }
 
 void ShaoDangUI::ShowNextLine() {
-    report = report.empty() ? lines[shown] : TextTable::FormatWith(kAppendFormat, report, lines[shown]);
+    // Appended in place: a long report grows by a line a frame.
+    if (!report.empty()) report += '\n';
+    report += lines[shown];
     ++shown;
     BattleUI::ShowTextAtEnd(*reportView, *reportText, report);
 }

@@ -37,7 +37,6 @@ public:
     static constexpr std::string_view kGradeQualityFormat = "{0}";
     static constexpr std::string_view kExtraFormat = "{0}  {1}";
     static constexpr std::string_view kWxlyFormat = "{0}{1}×{2}";
-    static constexpr std::string_view kAppendFormat = "{0}\n{1}";
     static constexpr double kLineSeconds = 0.02;
     static constexpr int32_t kWxlyRealm = 4;
 

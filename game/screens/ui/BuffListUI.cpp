@@ -82,13 +82,7 @@ void BuffListUI::Refresh(bool scrollToTop) {
     versionText->SetText(
         TextTable::Format(Txt::VersionLine, Util::GetVersionText(), gm->GetGameData().GetSlotText()));
 
-    ListView::RowList rows;
-    for (int32_t k = 0; k <= static_cast<int32_t>(BonusSource::count); ++k) {
-        auto row = std::make_shared<ListItemData>();
-        row->SetId(k);
-        rows.push_back(row);
-    }
-    listView->SetData(rows, scrollToTop);
+    listView->SetData(IdRows(0, static_cast<int64_t>(BonusSource::count)), scrollToTop);
 }
 
 void BuffListUI::OnUpdateRow(ListCell& cell, ListItemData& item) {

@@ -58,7 +58,9 @@ void GameBeiSuUI::Refresh() {
     if (!gm) return;
     GameData& data = gm->GetGameData();
     const int32_t cur = std::clamp(data.tickManager.GetSpeedLevel(), 0, kRowCount - 1);
-    for (int32_t k = 0; k < kRowCount; ++k) SetToggle(k, k == cur);
+    const int32_t reached = ReachedBigLvl();
+    const int32_t multiplier = data.tickManager.GetTickSpeed(false).second;
+    for (int32_t k = 0; k < kRowCount; ++k) SetToggle(k, k == cur, reached, multiplier);
     extraButton->SetInteractable(true);
     extraCaption->SetText(TextTable::Format(Txt::SpeedExtraCaption, TextTable::GetText(Txt::SpeedUp)));
     auto player = data.GetPlayer();
@@ -68,14 +70,12 @@ void GameBeiSuUI::Refresh() {
                                         player ? player->GetLunhuiTianjie() : 0));
 }
 
-void GameBeiSuUI::SetToggle(int32_t level, bool on) {
+void GameBeiSuUI::SetToggle(int32_t level, bool on, int32_t reachedBig, int32_t multiplier) {
     LevelToggle& t = toggles[static_cast<size_t>(level)];
     t.toggle->SetIsOnWithoutNotify(on);
-    auto* gm = GameManager::Instance();
-    const int32_t multiplier = gm ? gm->GetGameData().tickManager.GetTickSpeed(false).second : 0;
     const SpeedRow row = GetSpeedRow(level);
     t.label->SetText(TextTable::Format(Txt::SpeedLabel, row.speed, multiplier, TextTable::GetText(Txt::SpeedUnit)));
-    t.lock->SetText(ReachedBigLvl() < row.requiredBig ? RealmLockText(row.requiredBig) : std::string());
+    t.lock->SetText(reachedBig < row.requiredBig ? RealmLockText(row.requiredBig) : std::string());
 }
 
 void GameBeiSuUI::SelectSpeedLevel(int32_t level) {

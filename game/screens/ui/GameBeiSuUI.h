@@ -41,7 +41,8 @@ public:
     }
 
     void Refresh();
-    void SetToggle(int32_t level, bool on);
+    // Paints level toggle `level`; `reachedBig` and `multiplier` are the same for all fifty.
+    void SetToggle(int32_t level, bool on, int32_t reachedBig, int32_t multiplier);
     void SelectSpeedLevel(int32_t level);
     void OnExtraClick();
 
