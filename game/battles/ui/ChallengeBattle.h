@@ -1,6 +1,7 @@
 #pragma once
-// How the solo challenges (tower, tribulation, boss, ladder, veins) put one
-// fight on the battle panel: the title, the player's fighter and one enemy,
+// How a fight against one enemy goes on the battle panel (the trial stages,
+// the secret realm's beasts and bosses, the solo challenges, the sect's
+// duels): the title, the player's fighter and one enemy,
 // the timed rule for the boss, a callback as soon as the duel is decided and
 // one when the player closes the panel. The fighters are the caller's and
 // are copied by the battle panel.

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battles/DungeonData.h"
 #include "game/battles/DungeonManager.h"
-#include "game/battles/ui/BattleUI.h"
+#include "game/battles/ui/ChallengeBattle.h"
 #include "game/battles/ui/MijingGridCell.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
@@ -305,11 +305,9 @@ void MiJingUI::StartFight(MijingGridCell& cell) {
     enemy.hp = enemy.maxHp = hp;
     BattleUnit player = PeoManager::MakeBattleUnit(p);
     player.side = BattleSide::left;
-    auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
-    battle.StartBattle(TextTable::FormatWith(kBattleTitleFormat, TextTable::GetText(Txt::MijingBattleTitle),
-                                             titleText->GetText()),
-                       player, {enemy}, nullptr);
-    battle.OnCloseEvent = [this](int wins, int count) { OnFightClosed(wins, count); };
+    ChallengeBattle::Start(
+        TextTable::FormatWith(kBattleTitleFormat, TextTable::GetText(Txt::MijingBattleTitle), titleText->GetText()),
+        player, enemy, false, nullptr, [this](int wins, int count) { OnFightClosed(wins, count); });
 }
 
 // ---- results --------------------------------------------------------------------------

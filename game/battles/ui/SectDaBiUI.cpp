@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/battles/SectManager.h"
 #include "game/battles/SectMemberData.h"
-#include "game/battles/ui/BattleUI.h"
+#include "game/battles/ui/ChallengeBattle.h"
 #include "game/characters/JingjieInfo.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
@@ -240,10 +240,9 @@ void SectDaBiUI::OnSlotClick(int32_t slot) {
     const std::string title =
         TextTable::FormatWith(kBoutTitleFormat, TextTable::GetText(Txt::BattleChallenge),
                               TextTable::GetText(Txt::SectDaBi), SectManager::GetOfficeName(t));
-    auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
-    if (!battle.StartBattle(title, me, {MakeOpponentUnit(o)}, nullptr)) return;
     const DaBiContext context{m, t, slot};
-    battle.OnCloseEvent = [this, context](int wins, int count) { OnDaBiBattleEnd(context, wins, count); };
+    ChallengeBattle::Start(title, me, MakeOpponentUnit(o), false, nullptr,
+                           [this, context](int wins, int count) { OnDaBiBattleEnd(context, wins, count); });
 }
 
 void SectDaBiUI::OnDaBiBattleEnd(const DaBiContext& context, int32_t wins, int32_t count) {

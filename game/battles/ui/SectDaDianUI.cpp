@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/battles/SectManager.h"
 #include "game/battles/SectMemberData.h"
-#include "game/battles/ui/BattleUI.h"
+#include "game/battles/ui/ChallengeBattle.h"
 #include "game/battles/ui/SectDaBiUI.h"
 #include "game/characters/AttrBonusSet.h"
 #include "game/characters/JingjieInfo.h"
@@ -230,9 +230,8 @@ void SectDaDianUI::StartPromotionDuel(const PromotionContext& context, const Peo
     me.side = BattleSide::left;
     const std::string title = TextTable::FormatWith(kDuelTitleFormat, TextTable::GetText(Txt::SectPromotionDuel),
                                                     SectManager::GetOfficeName(context.target));
-    auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
-    if (!battle.StartBattle(title, me, {MakeGuard(*context.member, context.target)}, nullptr)) return;
-    battle.OnCloseEvent = [this, context](int wins, int count) { OnOfficeBattleEnd(context, wins, count); };
+    ChallengeBattle::Start(title, me, MakeGuard(*context.member, context.target), false, nullptr,
+                           [this, context](int wins, int count) { OnOfficeBattleEnd(context, wins, count); });
 }
 
 void SectDaDianUI::OnOfficeBattleEnd(const PromotionContext& context, int32_t wins, int32_t count) {

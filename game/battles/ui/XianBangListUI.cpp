@@ -193,6 +193,8 @@ void XianBangListUI::SelectRealm(ListItemData& row) {
 void XianBangListUI::RefreshOpponents(bool scrollToTop) {
     std::vector<std::shared_ptr<RankOpponent>> list;
     MakeRankOpponents(GetSelectedRealm(), list);
+    opponentUnits.clear();
+    for (const auto& o : list) opponentUnits.emplace(o.get(), MakeRankOpponentUnit(*o));
     opponentRows.assign(list.begin(), list.end());
     opponentList->SetData(opponentRows, scrollToTop);
 }
@@ -270,7 +272,8 @@ void XianBangListUI::FillOpponentCell(ListCell& cell, ListItemData& row) {
     parts.gender0->SetActive(!o->GetGender());
     parts.gender1->SetActive(o->GetGender());
 
-    const BattleUnit u = MakeRankOpponentUnit(*o);
+    const auto unit = opponentUnits.find(o);
+    const BattleUnit u = unit != opponentUnits.end() ? unit->second : MakeRankOpponentUnit(*o);
     const JingjieInfo j = PeoManager::GetJingjieInfo(r, JingjieInfo::kSmallLvlCount);
     parts.main->SetText(TextTable::FormatWith(kMainFormat, Label(TextTable::GetText(Txt::CardName), o->GetName()),
                                               Label(MainFunUI::RealmTierTitle(r), j.name)));

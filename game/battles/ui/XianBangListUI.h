@@ -9,6 +9,7 @@
 #include "game/shell/ui/ListPanel.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +127,8 @@ private:
     ListView* opponentList = nullptr;
     std::vector<std::shared_ptr<ListItemData>> realmRows;
     std::vector<std::shared_ptr<ListItemData>> opponentRows;
+    // The listed opponents' fighters, built once a list (a row paints from these).
+    std::map<const RankOpponent*, BattleUnit> opponentUnits;
     std::shared_ptr<ListItemData> selectedRealm;
     std::unique_ptr<Fight> fight;
     std::string rewardText;

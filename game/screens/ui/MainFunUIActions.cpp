@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/battles/DungeonData.h"
 #include "game/battles/DungeonManager.h"
-#include "game/battles/ui/BattleUI.h"
+#include "game/battles/ui/ChallengeBattle.h"
 #include "game/battles/ui/ShaoDangUI.h"
 #include "game/characters/PeoInfo.h"
 #include "game/characters/PeoManager.h"
@@ -87,11 +87,9 @@ void MainFunUI::ChallengeTrial() {
     enemy.name = d.GetConfig().yaoshou_name;
     const std::string title = TextTable::FormatWith(kBattleChallengeFormat, TextTable::GetText(Txt::BattleChallenge),
                                                     DungeonManager::GetStageTitle(id, beaten + 1, layers));
-    auto& battle = gm->GetPanelAs<BattleUI>(PanelId::battleui);
-    battle.StartBattle(title, player, {enemy}, nullptr);
-    battle.OnCloseEvent = [this, id = id, beaten = beaten](int wins, int count) {
+    ChallengeBattle::Start(title, player, enemy, false, nullptr, [this, id = id, beaten = beaten](int wins, int count) {
         OnTrialBattleClosed(id, beaten, wins, count);
-    };
+    });
 }
 
 std::vector<MainFunUI::RewardRow> MainFunUI::GetTrialRewardRows(int32_t id, int32_t beaten) {
