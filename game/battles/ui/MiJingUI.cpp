@@ -23,6 +23,7 @@
 #include "game/screens/AchieveData.h"
 #include "game/screens/AchieveManager.h"
 #include "game/screens/ui/MainFunUI.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/TipsBoxInfo.h"
@@ -36,11 +37,6 @@
 namespace lingtai {
 
 namespace {
-
-GameData* CurrentData() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
 
 int32_t Trunc(float v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -2.0e9f, 2.0e9f)); }
 
@@ -81,7 +77,7 @@ void MiJingUI::Open() {
 }
 
 DungeonData* MiJingUI::Record() const {
-    GameData* data = CurrentData();
+    GameData* data = CurrentGameData();
     if (!data || !data->GetPlayer()) return nullptr;
     return &data->dungeonManager.GetCurDungeon();
 }
@@ -254,7 +250,7 @@ void MiJingUI::OnCellClick(MijingGridCell& cell) {
             item = drop.first;
             n = drop.second;
         }
-        GameData* data = CurrentData();
+        GameData* data = CurrentGameData();
         const int32_t big = data && data->GetPlayer() ? data->GetPlayer()->GetBigLvl() : 0;
         curCell = &target;
         record->VisitCell(target.code, item, big, n);

@@ -3,20 +3,14 @@
 #include "game/battles/SectManager.h"
 #include "game/characters/PeoInfo.h"
 #include "game/shell/TextTable.h"
-#include "game/shell/ui/GameManager.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/state/GameData.h"
 
 namespace lingtai {
 
-GameData* SectPanel::Data() {
-    auto* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
-}
+GameData* SectPanel::Data() { return CurrentGameData(); }
 
-std::shared_ptr<PeoInfo> SectPanel::Player() {
-    GameData* data = Data();
-    return data ? data->GetPlayer() : nullptr;
-}
+std::shared_ptr<PeoInfo> SectPanel::Player() { return CurrentPlayer(); }
 
 std::shared_ptr<SectMemberData> SectPanel::Member() {
     GameData* data = Data();

@@ -24,6 +24,7 @@
 #include "game/screens/ui/HelpUI.h"
 #include "game/screens/ui/PlayAdsUI.h"
 #include "game/shell/ui/AptitudeRadar.h"
+#include "game/shell/ui/CurrentPlayer.h"
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/LinggenBar.h"
 #include "game/shell/TextTable.h"
@@ -54,11 +55,6 @@ size_t CodePointPrefix(std::string_view s, size_t n) {
         --n;
     }
     return i;
-}
-
-GameData* CurrentData() {
-    GameManager* gm = GameManager::Instance();
-    return gm ? &gm->GetGameData() : nullptr;
 }
 
 }  // namespace
@@ -384,6 +380,7 @@ void MainFunUI::SetBadge(BadgeId id, bool on) {
     const std::string& tweenId = button->node().Name();
     eng::Tweens::Kill(tweenId);
     badge->Rect().SetLocalScale({1.f, 1.f});
+    if (!on) return;  // a hidden badge needs no pulse
     eng::Tween::Sequence()
         .Append(eng::Tween::ScaleTo(*badge, kBadgePulseScale, kBadgePulseSeconds))
         .Append(eng::Tween::ScaleTo(*badge, 1.f, kBadgePulseSeconds))
@@ -398,7 +395,7 @@ void MainFunUI::RefreshBadges() {
     // world boss whether today's tries are.
     SetBadge(BadgeId::ads_ls, PlayAdsUI::CanWatchAd(CurrencyType::lingshi));
     SetBadge(BadgeId::ads_xy, PlayAdsUI::CanWatchAd(CurrencyType::xianyu));
-    if (GameData* data = CurrentData()) SetBadge(BadgeId::boss, BossUI::HasTriesLeft(*data));
+    if (GameData* data = CurrentGameData()) SetBadge(BadgeId::boss, BossUI::HasTriesLeft(*data));
 }
 
 // ---- texts ------------------------------------------------------------------------
@@ -406,7 +403,7 @@ void MainFunUI::RefreshBadges() {
 std::string MainFunUI::RealmTierTitle(int32_t bigLvl) { return TextTable::GetText(Txt::RealmTierTitles, bigLvl / 8); }
 
 std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit) {
-    GameData* data = CurrentData();
+    GameData* data = CurrentGameData();
     auto player = data ? data->GetPlayer() : nullptr;
     if (!player) return std::string();
     return FormatUnitSummary(unit, *player);
@@ -440,7 +437,7 @@ std::string MainFunUI::FormatUnitSummary(const BattleUnit& unit, const PeoInfo& 
 // ---- repaint ----------------------------------------------------------------------
 
 void MainFunUI::RefreshMainFun() {
-    GameData* data = CurrentData();
+    GameData* data = CurrentGameData();
     if (!data) return;
     auto player = data->GetPlayer();
     if (!player) return;
@@ -546,7 +543,7 @@ void MainFunUI::RefreshMainFun() {
 }
 
 void MainFunUI::RefreshExplore() {
-    GameData* data = CurrentData();
+    GameData* data = CurrentGameData();
     if (!data || !data->GetPlayer()) return;
     DungeonData& d = data->dungeonManager.GetCurDungeon();
     const auto [left, perPeriod] = d.GetEntries();
