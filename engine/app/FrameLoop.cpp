@@ -173,11 +173,10 @@ void FrameLoop::WindowResized(int width, int height) {
 void FrameLoop::RememberWindow() {
     if (!window_) return;
     Settings& settings = Settings::Main();
-    const int fullscreen = Fullscreen() ? 1 : 0;
-    // Only what changed is written.
-    if (settings.GetInt(kWindowWidthKey, 0) != windowed_.width) settings.SetInt(kWindowWidthKey, windowed_.width);
-    if (settings.GetInt(kWindowHeightKey, 0) != windowed_.height) settings.SetInt(kWindowHeightKey, windowed_.height);
-    if (settings.GetInt(kWindowFullscreenKey, 0) != fullscreen) settings.SetInt(kWindowFullscreenKey, fullscreen);
+    // The settings write only what changed.
+    settings.SetInt(kWindowWidthKey, windowed_.width);
+    settings.SetInt(kWindowHeightKey, windowed_.height);
+    settings.SetInt(kWindowFullscreenKey, Fullscreen() ? 1 : 0);
 }
 
 double FrameLoop::Now() const {

@@ -98,6 +98,10 @@ int Settings::GetInt(std::string_view key, int def) const {
 }
 
 void Settings::SetInt(std::string_view key, int value) {
+    // A value set again as it stands writes nothing.
+    if (const auto it = values_.find(key); it != values_.end()) {
+        if (const int* v = std::get_if<int>(&it->second); v && *v == value) return;
+    }
     values_.insert_or_assign(std::string(key), value);
     Save();
 }
@@ -110,6 +114,9 @@ std::string Settings::GetString(std::string_view key, std::string_view def) cons
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
+    if (const auto it = values_.find(key); it != values_.end()) {
+        if (const std::string* v = std::get_if<std::string>(&it->second); v && *v == value) return;
+    }
     values_.insert_or_assign(std::string(key), std::string(value));
     Save();
 }

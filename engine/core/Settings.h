@@ -18,6 +18,7 @@ public:
 
     // The default when the key is missing or holds a text.
     int GetInt(std::string_view key, int def) const;
+    // Setting a key to the value it holds writes nothing.
     void SetInt(std::string_view key, int value);
     // The default when the key is missing or holds an int.
     std::string GetString(std::string_view key, std::string_view def) const;
