@@ -3,7 +3,7 @@
 # roots (linggen.png), meridians (jingmai.png), spirit rings (linghuan.png) and
 # reincarnation (lunhui.png). Their look tests set up a player for each panel
 # (the reincarnation panel needs a realm that a new game does not reach), check
-# that every text fits and keep the frame when LINGTAI_SHOTS_DIR names a folder.
+# that every text fits and keep the frame when LINGTAI_SCREENSHOT_DIR names a folder.
 # LINGTAI_TEST_BIN=path uses an already built test_game_characters.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 panels='TianfuPanel LinggenPanel JingMaiPanel LingHuanPanel LunHuiPanel'
 filter=$(for p in $panels; do printf '%s.EveryText*:' "$p"; done)
-LINGTAI_SHOTS_DIR="$root/docs" "$bin" --gtest_filter="${filter%:}" >"$log" 2>&1 || {
+LINGTAI_SCREENSHOT_DIR="$root/docs" "$bin" --gtest_filter="${filter%:}" >"$log" 2>&1 || {
   grep -v ' I ' "$log" >&2 || true
   exit 1
 }

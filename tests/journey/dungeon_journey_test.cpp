@@ -157,7 +157,7 @@ namespace lingtai {
 namespace {
 
 // The battle panel mid-fight and at its end, the map on each floor and the
-// sweep report: every text whole. With LINGTAI_SHOTS_DIR set, each is kept
+// sweep report: every text whole. With LINGTAI_SCREENSHOT_DIR set, each is kept
 // there as a picture.
 TEST_F(DungeonJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter(eng::SystemLanguage::ChineseSimplified));

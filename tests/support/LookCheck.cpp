@@ -34,7 +34,7 @@ void RenderShot(eng::Canvas& canvas, const std::string& name) {
     auto renderer = eng::SdlRenderer::CreateOffscreen(canvas.ScreenWidth(), canvas.ScreenHeight(), &error);
     ASSERT_TRUE(renderer) << error;
     canvas.Render(*renderer);
-    if (const char* dir = std::getenv("LINGTAI_SHOTS_DIR")) {
+    if (const char* dir = std::getenv("LINGTAI_SCREENSHOT_DIR")) {
         const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
         EXPECT_TRUE(renderer->SavePng(path)) << path;
     }

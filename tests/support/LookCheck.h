@@ -15,7 +15,7 @@ namespace lingtai::test {
 // their own size (a line too wide, or wrapped lines too tall), one line each.
 std::vector<std::string> CutOffTexts(eng::Node& root);
 
-// Renders the canvas offscreen; with LINGTAI_SHOTS_DIR set, keeps it there as a PNG.
+// Renders the canvas offscreen; with LINGTAI_SCREENSHOT_DIR set, keeps it there as a PNG.
 void RenderShot(eng::Canvas& canvas, const std::string& name);
 
 }  // namespace lingtai::test
