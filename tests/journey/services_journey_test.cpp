@@ -162,7 +162,6 @@ TEST_F(ServicesJourney, AroundTheMainScreenThenIdleAndComeBack) {
 // LINGTAI_SCREENSHOT_DIR set, each is also saved as a picture.
 TEST_F(ServicesJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter());
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
     player().SetBigLvl(5);
     player().SetMoney(CurrencyType::lingshi, BigNum::FromLong(123456789));
     data().achieveManager.AddAchieveProgress(AchieveType::ads, 80);
@@ -178,22 +177,13 @@ TEST_F(ServicesJourney, PanelsShowEveryTextWhole) {
         SCOPED_TRACE(p.name);
         BaseUI& panel = gm().GetPanel(p.id);
         panel.Open();
-        loop->RunFrames(1);
-        EXPECT_EQ(test::CutOffTexts(panel.node()), std::vector<std::string>{});
-        if (shots) {
-            std::string error;
-            EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / (std::string(p.name) + ".png"), error)) << error;
-        }
+        LookWhole(panel, p.name);
         panel.Close();
     }
     TapInScroll("dungeonHelp");
     loop->RunFrames(1);
     ASSERT_TRUE(gm().GetHelpUI().IsOpen());
-    EXPECT_EQ(test::CutOffTexts(gm().GetHelpUI().node()), std::vector<std::string>{});
-    if (shots) {
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / "HelpUI.png", error)) << error;
-    }
+    LookWhole(gm().GetHelpUI(), "HelpUI", 0);
 }
 
 }  // namespace

@@ -105,34 +105,10 @@ TEST_F(TupoJourney, FullCultivationBreaksThroughAndTheSlotKeepsIt) {
     EXPECT_EQ(rec.GetTime(), age);
 }
 
-// Every visible text of a panel is a real text and fits its rectangle.
-void ExpectTextsWhole(eng::Node& node, const std::string& path) {
-    if (!node.ActiveInHierarchy()) return;
-    if (auto* text = node.GetComponent<eng::Text>(); text && !text->GetText().empty()) {
-        EXPECT_NE(text->GetText()[0], '#') << path << ": " << text->GetText();
-        EXPECT_EQ(text->GetText().find("???"), std::string::npos) << path;
-        if (!text->Wrap()) {
-            EXPECT_LE(text->PreferredWidth(), node.Rect().Width() + 0.5f) << path << ": " << text->GetText();
-        }
-        EXPECT_LE(text->PreferredHeight(), node.Rect().Height() + 0.5f) << path << ": " << text->GetText();
-    }
-    for (size_t i = 0; i < node.ChildCount(); ++i) {
-        eng::Node* c = node.Child(i);
-        ExpectTextsWhole(*c, path + "/" + c->Name());
-    }
-}
-
 // The three panels in busy states: every text whole. With LINGTAI_SCREENSHOT_DIR
 // set, each is also saved there as a picture (scripts/panel_screenshots.sh).
 TEST_F(TupoJourney, PanelsShowEveryTextWhole) {
     ASSERT_NO_FATAL_FAILURE(StartNewCharacter());
-    const char* shots = std::getenv("LINGTAI_SCREENSHOT_DIR");
-    auto shoot = [&](const char* name) {
-        loop->RunFrames(1);
-        if (!shots) return;
-        std::string error;
-        EXPECT_TRUE(loop->Screenshot(std::filesystem::path(shots) / name, error)) << error;
-    };
     PeoInfo& p = *data().GetPlayer();
     ItemManager& bag = data().itemManager;
 
@@ -162,8 +138,7 @@ TEST_F(TupoJourney, PanelsShowEveryTextWhole) {
     tupo.CyclePillStep(1);
     tupo.CyclePillStep(1);
     tupo.CyclePillStep(1);
-    shoot("TuPoUI.png");
-    ExpectTextsWhole(tupo.node(), "TuPoUI");
+    LookWhole(tupo, "TuPoUI");
     tupo.Close();
 
     p.SetMoney(CurrencyType::xianyu, BigNum::FromLong(123456));
@@ -172,15 +147,13 @@ TEST_F(TupoJourney, PanelsShowEveryTextWhole) {
     num.GetNumInput()->SetText("");
     ASSERT_EQ(canvas().Type(std::string(kPanels) + "InputNumUI/box/num", "25"), "");
     ASSERT_EQ(num.GetCount(), 25);
-    shoot("InputNumUI.png");
-    ExpectTextsWhole(num.node(), "InputNumUI");
+    LookWhole(num, "InputNumUI");
     num.Close();
 
     auto& rename = gm().GetPanelAs<InputNameUI>(PanelId::inputnameui);
     rename.OpenInputName(200000, "青云九霄剑诀");
     ASSERT_EQ(canvas().Type(std::string(kPanels) + "InputNameUI/box/name", "太虚凌霄剑典"), "");
-    shoot("InputNameUI.png");
-    ExpectTextsWhole(rename.node(), "InputNameUI");
+    LookWhole(rename, "InputNameUI");
 }
 
 }  // namespace
