@@ -74,12 +74,8 @@ void ArchieveListUI::RefreshHeader() {
 }
 
 void ArchieveListUI::OnCloseClick() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) {
-        gm->SetBadge(BadgeId::archive, false);
-        gm->RefreshTopPanels();
-    }
+    if (auto* gm = GameManager::Instance()) gm->SetBadge(BadgeId::archive, false);
+    CloseAndRefreshBelow();
 }
 
 void ArchieveListUI::ShowStars(ListCell& cell, int32_t claimed) {

@@ -68,13 +68,15 @@ eng::Button* BaseUI::BindButton(eng::Node& root, std::string_view path, std::fun
 }
 
 eng::Button* BaseUI::BindCloseButton(std::string_view path) {
-    eng::Button* button = BindButton(path, [this] {
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
-        Close();
-        if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-    });
+    eng::Button* button = BindButton(path, [this] { CloseAndRefreshBelow(); });
     if (std::find(backButtons.begin(), backButtons.end(), button) == backButtons.end()) backButtons.push_back(button);
     return button;
+}
+
+void BaseUI::CloseAndRefreshBelow() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundId::back);
+    Close();
+    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
 }
 
 void BaseUI::ReportBindError(std::string message) {

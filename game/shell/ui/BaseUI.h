@@ -100,6 +100,9 @@ public:
     const char* Kind() const override { return "Panel"; }
 
 protected:
+    // The back sound, close, and the refresh walk over the panels left open
+    // (what a close button does).
+    void CloseAndRefreshBelow();
     // Records a problem of the panel's set-up that is not a missing child.
     void ReportBindError(std::string message);
     // Another way back, tried before those already known.

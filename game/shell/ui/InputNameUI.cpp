@@ -67,11 +67,7 @@ void InputNameUI::OnSure() {
     Close();
 }
 
-void InputNameUI::OnCancel() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
+void InputNameUI::OnCancel() { CloseAndRefreshBelow(); }
 
 void InputNameUI::Refresh() {
     const BigNum money = ShowJade();

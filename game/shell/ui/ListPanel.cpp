@@ -49,12 +49,6 @@ void ListPanel::ShowNotice(std::string_view text, float seconds) const {
         eng::LogError("panel {}: notice not shown: {}", node().Name(), text);
 }
 
-void ListPanel::CloseAndRefreshBelow() {
-    PlaySound(SoundId::back);
-    Close();
-    if (auto* gm = GameManager::Instance()) gm->RefreshTopPanels();
-}
-
 ListCell& ListPanel::RowTemplateFromLayout(const char* layout, eng::Node* parent) {
     eng::Node& under = parent ? *parent : node();
     std::string error;

@@ -50,8 +50,6 @@ protected:
     void ShowNotice(std::string_view text, float seconds) const;
     // A floating notice of the usual length.
     void Notice(std::string_view text) const { ShowNotice(text, kNoticeSeconds); }
-    // Sound, close, and the refresh walk over the panels left open.
-    void CloseAndRefreshBelow();
     // Plain rows whose ids run from `first` to `last`, both included, in that
     // direction (a level, a floor, a part number each).
     static std::vector<std::shared_ptr<ListItemData>> IdRows(int64_t first, int64_t last);
