@@ -126,7 +126,7 @@ void BossUI::Refresh() {
     const int32_t used = data.GetBossCount();
     fightCaption->SetText(TextTable::FormatWith(kFightFormat, TextTable::GetText(Txt::BossFight), used, kDailyFights));
     fightButton->SetInteractable(used < kDailyFights);
-    versionText->SetText(TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data.GetSlotText()));
+    versionText->SetText(TipsBoxUI::VersionSlotLine());
 }
 
 // ---- fights ------------------------------------------------------------------------

@@ -48,7 +48,6 @@ public:
     static constexpr const char* kVersionPath = "box/scroll/Viewport/Content/version";
 
     static constexpr std::string_view kFightFormat = "{0} {1}/{2}";
-    static constexpr std::string_view kVersionFormat = "{0}  {1}";
     static constexpr std::string_view kBattleTitleFormat = "{0}: {1}";
     static constexpr std::string_view kItemLineFormat = "{0}\n{1} x{2}";
 

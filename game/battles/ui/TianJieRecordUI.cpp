@@ -15,6 +15,7 @@
 #include "game/shell/ui/GameManager.h"
 #include "game/shell/ui/ListCell.h"
 #include "game/shell/ui/ListView.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void TianJieRecordUI::Refresh(bool scrollToTop) {
     listView->SetData(rows, scrollToTop);
     recordSumText->SetText(TextTable::FormatWith(kRecordSumFormat, records, TextTable::GetText(Txt::TianjieRecordUnit)));
     bonusSumText->SetText(GfManager::FormatAttrValue(bonus, true));
-    versionText->SetText(TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data.GetSlotText()));
+    versionText->SetText(TipsBoxUI::VersionSlotLine());
 }
 
 void TianJieRecordUI::OnUpdateRow(ListCell& cell, ListItemData& row) {

@@ -38,7 +38,6 @@ public:
     static constexpr std::string_view kPercentFormat = "{0:.2f}%";
     static constexpr std::string_view kRecordSumFormat = "{0}{1}";
     static constexpr std::string_view kRecordFormat = "{0}";
-    static constexpr std::string_view kVersionFormat = "{0}  {1}";
 
     // The day's figure of record b in realm R, as a percentage text; the
     // same realm, record and day (year × 10000 + month × 100 + day) always

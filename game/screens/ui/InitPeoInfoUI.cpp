@@ -19,6 +19,7 @@
 #include "game/shell/ui/LinggenBar.h"
 #include "game/shell/TextTable.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
 #include "game/state/SecurityUtil.h"
 
@@ -108,7 +109,7 @@ void InitPeoInfoUI::Refresh() {
     if (!player) return;
     auto* gm = GameManager::Instance();
     if (gm)
-        headerText->SetText(TextTable::FormatWith(kHeaderFormat, Util::GetVersionText(), gm->GetGameData().GetSlotText()));
+        headerText->SetText(TipsBoxUI::VersionSlotLine());
     RollAttributes(false);
     std::string elements[kElementCount];
     for (int e = 0; e < kElementCount; ++e) elements[e] = DescribeElement(static_cast<ElementType>(e));

@@ -47,7 +47,6 @@ public:
     static constexpr const char* kConfirmPath = "box/confirm";
 
     // Fixed formats and texts.
-    static constexpr const char* kHeaderFormat = "{0}  {1}";
     static constexpr const char* kDesFormat = "{0}\n{1}\n{2}";
     static constexpr const char* kAdsCaptionFormat = "{0}+{1}";
     static constexpr const char* kNameMask = "*";

@@ -30,6 +30,7 @@
 #include "game/shell/TextTable.h"
 #include "game/shell/TickManager.h"
 #include "game/shell/Util.h"
+#include "game/shell/ui/TipsBoxUI.h"
 #include "game/state/GameData.h"
 
 #include <cmath>
@@ -444,7 +445,7 @@ void MainFunUI::RefreshMainFun() {
     PeoInfo& p = *player;
     TickManager& clock = data->tickManager;
 
-    versionText->SetText(TextTable::FormatWith(kVersionFormat, Util::GetVersionText(), data->GetSlotText()));
+    versionText->SetText(TipsBoxUI::VersionSlotLine());
     const int32_t day = data->GetDay();
     dateText->SetText(TextTable::Format(Txt::CalendarDate, data->GetYear(), day, Util::GetDaysPerYear()));
     daySlider->SetValueWithoutNotify(static_cast<float>(day) / static_cast<float>(Util::GetDaysPerYear()));

@@ -110,7 +110,6 @@ public:
     static constexpr const char* kBarLabelChild = "label";
 
     // Fixed formats of the screen's composed texts.
-    static constexpr std::string_view kVersionFormat = "{0}  {1}";
     static constexpr std::string_view kOneSlotFormat = "{0}";
     static constexpr std::string_view kTwoLineFormat = "{0}\n{1}";
     static constexpr std::string_view kFourLineFormat = "{0}\n{1}\n{2}\n{3}";
