@@ -103,7 +103,7 @@ SectDaBiUI::DaBiRewards SectDaBiUI::GetDaBiRewards(PeoManager& peoManager, int32
 
 void SectDaBiUI::Init() {
     BindButton(kClosePath, [this] { OnCloseClick(); });
-    summaryText = Bind<eng::Text>(kSummaryPath);
+    BindSummary();
     infoText = Bind<eng::Text>(kInfoPath);
     for (int32_t k = 0; k < kSlotCount; ++k) {
         eng::Node& slot = BindButton(SlotPath(k), [this, k] { OnSlotClick(k); })->node();
@@ -136,10 +136,6 @@ bool SectDaBiUI::RefreshOnTick() {
 }
 
 // ---- repaint ---------------------------------------------------------------------
-
-void SectDaBiUI::RefreshSummary() {
-    if (const auto m = Member()) summaryText->SetText(GetSummaryText(*m));
-}
 
 void SectDaBiUI::RefreshAll() {
     RefreshSummary();

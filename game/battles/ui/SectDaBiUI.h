@@ -50,7 +50,6 @@ public:
     };
 
     // Child names of the layout.
-    static constexpr const char* kSummaryPath = "box/summary";
     static constexpr const char* kInfoPath = "box/info/text";
     // Slot k is the button "box/slots/Viewport/Content/k".
     static constexpr const char* kSlotsPath = "box/slots/Viewport/Content";
@@ -77,7 +76,6 @@ public:
     bool RefreshOnTick() override;
 
     void RefreshAll();
-    void RefreshSummary();
     void SelectIndex(size_t i);
     void SelectRow(const std::shared_ptr<ListItemData>& row);
     void ShowTier();
@@ -114,7 +112,6 @@ private:
         eng::Node* beaten = nullptr;
     };
 
-    eng::Text* summaryText = nullptr;
     eng::Text* infoText = nullptr;
     std::array<SlotWidgets, kSlotCount> slots{};
     ListView* listView = nullptr;

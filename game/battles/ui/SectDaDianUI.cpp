@@ -92,7 +92,7 @@ int64_t SectDaDianUI::GetYearsToPromotion(const SectMemberData& m) {
 
 void SectDaDianUI::Init() {
     BindButton(kClosePath, [this] { OnCloseClick(); });
-    summaryText = Bind<eng::Text>(kSummaryPath);
+    BindSummary();
     attr0Text = Bind<eng::Text>(kAttr0Path);
     attr1Text = Bind<eng::Text>(kAttr1Path);
     salaryButton = BindButton(kSalaryPath, [this] { OnQuickSalaryClick(); });
@@ -119,10 +119,6 @@ bool SectDaDianUI::RefreshOnTick() {
 }
 
 // ---- repaint ---------------------------------------------------------------------
-
-void SectDaDianUI::RefreshSummary() {
-    if (const auto m = Member()) summaryText->SetText(SectDaBiUI::GetSummaryText(*m));
-}
 
 void SectDaDianUI::Refresh() {
     const auto m = Member();

@@ -33,7 +33,6 @@ public:
     static constexpr int32_t kRowGap = 20;
 
     // Child names of the layout.
-    static constexpr const char* kSummaryPath = "box/summary";
     static constexpr const char* kAttr0Path = "box/attrs/attr0";
     static constexpr const char* kAttr1Path = "box/attrs/attr1";
     static constexpr const char* kSalaryPath = "box/salary";
@@ -63,7 +62,6 @@ public:
     bool RefreshOnTick() override;
 
     void Refresh();
-    void RefreshSummary();
     void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
 
@@ -86,7 +84,6 @@ public:
 private:
     void StartPromotionDuel(const PromotionContext& context, const PeoInfo& p);
 
-    eng::Text* summaryText = nullptr;
     eng::Text* attr0Text = nullptr;
     eng::Text* attr1Text = nullptr;
     eng::Button* salaryButton = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Base of the sect panels: the running game's state, its player and the
-// player's sect membership, and the floating notices the panels show.
+// player's sect membership, and the summary line three of them show.
 #include "game/shell/ui/ListPanel.h"
 #include "game/shell/ui/ListView.h"
 
@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class Text;
+}  // namespace eng
+
 namespace lingtai {
 
 class GameData;
@@ -16,7 +20,14 @@ class PeoInfo;
 class SectMemberData;
 
 class SectPanel : public ListPanel {
+public:
+    // The member's contribution and office at the top of the hall, the
+    // competition and the shop.
+    static constexpr const char* kSummaryPath = "box/summary";
+    void RefreshSummary();
+
 protected:
+    void BindSummary();
     // Null when there is no running game.
     static GameData* Data();
     static std::shared_ptr<PeoInfo> Player();
@@ -24,6 +35,9 @@ protected:
     static std::shared_ptr<SectMemberData> Member();
     // The text in the warning colour when `emphasize`, as it stands otherwise.
     static std::string MaybeEmphasized(const std::string& text, bool emphasize);
+
+private:
+    eng::Text* summaryText = nullptr;
 };
 
 }  // namespace lingtai

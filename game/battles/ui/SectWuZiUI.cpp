@@ -94,7 +94,7 @@ SectWuZiItem SectWuZiUI::GetGoods(int32_t i) const {
 
 void SectWuZiUI::Init() {
     BindButton(kClosePath, [this] { OnCloseClick(); });
-    summaryText = Bind<eng::Text>(kSummaryPath);
+    BindSummary();
     listView = &AddListView(*Bind<eng::ScrollRect>(kListPath), RowTemplateFromChild(kRowPath), kRowGap);
     Close();
 }
@@ -123,10 +123,6 @@ bool SectWuZiUI::RefreshOnTick() {
 void SectWuZiUI::RefreshView() {
     RefreshSummary();
     listView->RefreshVisibleCells();
-}
-
-void SectWuZiUI::RefreshSummary() {
-    if (const auto m = Member()) summaryText->SetText(SectDaBiUI::GetSummaryText(*m));
 }
 
 void SectWuZiUI::BindRow(ListCell& cell) {

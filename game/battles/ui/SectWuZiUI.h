@@ -25,7 +25,6 @@ public:
     static constexpr int32_t kBuyClick = 0;
 
     // Child names of the layout.
-    static constexpr const char* kSummaryPath = "box/summary";
     static constexpr const char* kListPath = "box/list";
     static constexpr const char* kRowPath = "box/row";
     static constexpr const char* kCellName = "name";
@@ -43,7 +42,6 @@ public:
     bool RefreshOnTick() override;
 
     void RefreshView();
-    void RefreshSummary();
     void BindRow(ListCell& cell) override;
     void OnUpdateRow(ListCell& cell, ListItemData& row) override;
     // Handlers.
@@ -61,7 +59,6 @@ public:
     ListView* GetListView() const { return listView; }
 
 private:
-    eng::Text* summaryText = nullptr;
     ListView* listView = nullptr;
     std::vector<SectWuZiItem> goods;
 };
